@@ -1,0 +1,38 @@
+#include "cli/CliCommand.h"
+
+#include <QCoreApplication>
+
+static void PrintOverview() {
+    CliPrint(QStringLiteral("usage: drelo-cli COMMAND ARGS...\n"
+                            "       drelo-cli COMMAND --help\n\n"
+                            "Commands:"));
+    for (const auto& [name, command] : CliRegistry::Instance().All())
+        CliPrint(QStringLiteral("  %1").arg(command.synopsis));
+}
+
+int main(int argc, char** argv) {
+    QCoreApplication app(argc, argv);
+    QCoreApplication::setOrganizationName(QStringLiteral("Drelo Logbook for the Radio amateur"));
+    QCoreApplication::setApplicationName(QStringLiteral("Drelo"));
+
+    QStringList args = QCoreApplication::arguments().mid(1);
+    if (args.isEmpty()) {
+        PrintOverview();
+        return kCliUsage;
+    }
+    const QString name = args.takeFirst();
+    if (name == QLatin1String("--help") || name == QLatin1String("-h") || name == QLatin1String("help")) {
+        PrintOverview();
+        return kCliOk;
+    }
+    const CliCommand* command = CliRegistry::Instance().Find(name);
+    if (!command) {
+        CliError(QStringLiteral("drelo-cli: unknown command \"%1\"; try drelo-cli --help").arg(name));
+        return kCliUsage;
+    }
+    if (args.contains(QLatin1String("--help")) || args.contains(QLatin1String("-h"))) {
+        CliPrint(QStringLiteral("usage: drelo-cli %1\n\n%2").arg(command->synopsis, command->help));
+        return kCliOk;
+    }
+    return command->run(args);
+}
