@@ -33,6 +33,6 @@ struct CliRegistrar {
 };
 
 // Output helpers shared by the commands.
-void CliPrint(const QString& line);      // one line on standard output
-void CliError(const QString& message);   // one line on standard error
+void CliPrint(const QString& line);    // one line on standard output
+void CliError(const QString& message); // one line on standard error
 int CliUsageError(const CliCommand& command, const QString& message);

@@ -5,7 +5,9 @@
 
 TerminalProgress::TerminalProgress() : m_tty(isatty(STDERR_FILENO) != 0) {}
 
-TerminalProgress::~TerminalProgress() { DestroyStatusProgress(); }
+TerminalProgress::~TerminalProgress() {
+    DestroyStatusProgress();
+}
 
 void TerminalProgress::CreateStatusProgress(int top) {
     m_active = true;
