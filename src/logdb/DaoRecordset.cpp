@@ -84,6 +84,13 @@ bool DaoRecordset::Open(DaoTableDef* table) {
         if (present)
             m_presentColumns.push_back(QuoteIdentifier(name));
     }
+    m_insertSql = "INSERT INTO " + m_tableSql + " (" + m_presentColumns.join(", ") + ") VALUES (" +
+                  Placeholders(int(m_presentColumns.size()), 1) + ")";
+    QByteArray sets;
+    for (int i = 0; i < m_presentColumns.size(); ++i)
+        sets += (i ? ", " : "") + m_presentColumns[i] + " = ?" + QByteArray::number(i + 1);
+    m_updateSql = "UPDATE " + m_tableSql + " SET " + sets + " WHERE rowid = ?" +
+                  QByteArray::number(m_presentColumns.size() + 1);
     m_open = true;
     m_db->Register(this);
     SetDefaults();
@@ -105,6 +112,9 @@ void DaoRecordset::Close() {
 }
 
 void DaoRecordset::SuspendCursor() {
+    if (m_cursor && m_keyInCursor)
+        CaptureKey(m_cursor);
+    m_keyInCursor = false;
     if (m_cursor)
         sqlite3_reset(m_cursor->Get());
     m_cursor = nullptr;
@@ -142,6 +152,8 @@ bool DaoRecordset::SetCurrentIndex(const QString& name) {
         m_selectList += ", " + c;
     for (const QByteArray& k : m_keys)
         m_selectList += ", " + k;
+    for (int q = 0; q < kQueryKinds; ++q)
+        m_sql[q] = SelectSql(Query(q));
     MoveFirst();
     return true;
 }
@@ -162,7 +174,7 @@ QByteArray DaoRecordset::KeyTuple() const {
     return out + "rowid)";
 }
 
-QByteArray DaoRecordset::SelectSql(Query query, int seekKeys, const QString& seekOp) const {
+QByteArray DaoRecordset::SelectSql(Query query) const {
     QByteArray asc, desc;
     for (const QByteArray& k : m_keys) {
         asc += k + ", ";
@@ -192,8 +204,6 @@ QByteArray DaoRecordset::SelectSql(Query query, int seekKeys, const QString& see
     case Query::Rank:
         return "SELECT count(*)" + from + whereAnd + KeyTuple() + " < (" + tuple + ")";
     }
-    Q_UNUSED(seekKeys);
-    Q_UNUSED(seekOp);
     return {};
 }
 
@@ -211,19 +221,32 @@ SqliteStatement* DaoRecordset::Statement(const QByteArray& sql) {
     return it->second.get();
 }
 
-void DaoRecordset::BindKey(SqliteStatement* stmt, int first) const {
+void DaoRecordset::BindKey(SqliteStatement* stmt, int first) {
+    if (m_keyInCursor && m_cursor && m_cursor != stmt) {
+        CaptureKey(m_cursor);
+        m_keyInCursor = false;
+    }
     for (size_t i = 0; i < m_key.size(); ++i)
         sqlite3_bind_value(stmt->Get(), first + int(i), m_key[i]);
     sqlite3_bind_int64(stmt->Get(), first + int(m_key.size()), m_rowid);
 }
 
-bool DaoRecordset::ReadRow(SqliteStatement* stmt) {
-    sqlite3_stmt* s = stmt->Get();
-    m_rowid = sqlite3_column_int64(s, 0);
+void DaoRecordset::CaptureKey(SqliteStatement* stmt) {
     ClearKey();
     const int keyStart = 1 + int(m_presentColumns.size());
     for (int i = 0; i < int(m_keys.size()); ++i)
-        m_key.push_back(sqlite3_value_dup(sqlite3_column_value(s, keyStart + i)));
+        m_key.push_back(sqlite3_value_dup(sqlite3_column_value(stmt->Get(), keyStart + i)));
+}
+
+bool DaoRecordset::ReadRow(SqliteStatement* stmt) {
+    sqlite3_stmt* s = stmt->Get();
+    m_rowid = sqlite3_column_int64(s, 0);
+    // A running cursor keeps the key of its row until it steps on; it is copied only when the
+    // cursor is put aside. Other statements are reset right after the read.
+    if (stmt == m_cursor)
+        m_keyInCursor = true;
+    else
+        CaptureKey(stmt);
     FieldExchange load(FieldExchange::Load, s, 1, &m_present);
     DoFieldExchange(load);
     m_pos = Pos::On;
@@ -237,7 +260,7 @@ bool DaoRecordset::IsStale(quint64 stamp) const {
 
 bool DaoRecordset::StartCursor(Query query, int direction) {
     SuspendCursor();
-    SqliteStatement* stmt = Statement(SelectSql(query));
+    SqliteStatement* stmt = Statement(Sql(query));
     if (!stmt)
         return false;
     if (query == Query::Next || query == Query::Prev)
@@ -256,6 +279,7 @@ void DaoRecordset::StepCursor(int direction) {
     }
     if (rc != SQLITE_DONE && m_cursor)
         m_lastError = m_db->LastError();
+    m_keyInCursor = false;
     SuspendCursor();
     m_pos = direction > 0 ? Pos::EOF_ : Pos::BOF;
     SetDefaults();
@@ -365,7 +389,7 @@ long DaoRecordset::GetRecordCount() {
         return 0;
     if (m_count >= 0 && !IsStale(m_countStamp))
         return m_count;
-    SqliteStatement* stmt = Statement(SelectSql(Query::Count));
+    SqliteStatement* stmt = Statement(Sql(Query::Count));
     long count = stmt && stmt->Step() == SQLITE_ROW ? long(stmt->ColumnInt(0)) : 0;
     if (stmt)
         sqlite3_reset(stmt->Get());
@@ -383,7 +407,7 @@ double DaoRecordset::GetPercentPosition() {
     if (count <= 0)
         return 0;
     if (!m_ordinalKnown || IsStale(m_ordinalStamp)) {
-        SqliteStatement* stmt = Statement(SelectSql(Query::Rank));
+        SqliteStatement* stmt = Statement(Sql(Query::Rank));
         if (!stmt)
             return 0;
         BindKey(stmt, 1);
@@ -405,7 +429,7 @@ void DaoRecordset::ReloadCurrent() {
         SetDefaults();
         return;
     }
-    SqliteStatement* stmt = Statement(SelectSql(Query::ById));
+    SqliteStatement* stmt = Statement(Sql(Query::ById));
     if (stmt) {
         sqlite3_bind_int64(stmt->Get(), 1, m_rowid);
         if (stmt->Step() == SQLITE_ROW)
@@ -447,17 +471,7 @@ void DaoRecordset::CancelUpdate() {
 bool DaoRecordset::Update() {
     if (!m_open || m_editMode == NoEdit)
         return Fail(QStringLiteral("Update or CancelUpdate without AddNew or Edit."));
-    QByteArray sql;
-    if (m_editMode == AddInProgress) {
-        sql = "INSERT INTO " + m_tableSql + " (" + m_presentColumns.join(", ") + ") VALUES (" +
-              Placeholders(int(m_presentColumns.size()), 1) + ")";
-    } else {
-        QByteArray sets;
-        for (int i = 0; i < m_presentColumns.size(); ++i)
-            sets += (i ? ", " : "") + m_presentColumns[i] + " = ?" + QByteArray::number(i + 1);
-        sql = "UPDATE " + m_tableSql + " SET " + sets + " WHERE rowid = ?" +
-              QByteArray::number(m_presentColumns.size() + 1);
-    }
+    const QByteArray& sql = m_editMode == AddInProgress ? m_insertSql : m_updateSql;
     SqliteStatement* stmt = Statement(sql);
     if (!stmt)
         return false;
@@ -520,7 +534,7 @@ bool DaoRecordset::SetBookmark(DaoBookmark bookmark) {
     if (!m_open || m_editMode != NoEdit)
         return Fail(QStringLiteral("The record set is not open."));
     SuspendCursor();
-    SqliteStatement* stmt = Statement(SelectSql(Query::ById));
+    SqliteStatement* stmt = Statement(Sql(Query::ById));
     if (!stmt)
         return false;
     sqlite3_bind_int64(stmt->Get(), 1, bookmark);

@@ -81,20 +81,23 @@ protected:
 private:
     enum class Pos { None, BOF, On, EOF_, Deleted };
     enum class Query { First, Last, Next, Prev, ById, Count, Rank };
+    static constexpr int kQueryKinds = 7;
 
     SqliteStatement* Statement(const QByteArray& sql);
-    QByteArray SelectSql(Query query, int seekKeys = 0, const QString& seekOp = {}) const;
+    QByteArray SelectSql(Query query) const;
+    const QByteArray& Sql(Query query) const { return m_sql[int(query)]; }
     QByteArray FilterSql(const char* joiner) const;
     QByteArray KeyTuple() const;
     bool StartCursor(Query query, int direction);
     void StepCursor(int direction);
     bool ReadRow(SqliteStatement* stmt);
+    void CaptureKey(SqliteStatement* stmt);
     void ClearKey();
     void SetDefaults();
     void ReloadCurrent();
     bool Fail(const QString& error);
     bool IsStale(quint64 stamp) const;
-    void BindKey(SqliteStatement* stmt, int first) const;
+    void BindKey(SqliteStatement* stmt, int first);
 
     DaoDatabase* m_db;
     DaoTableDef m_ownTable;
@@ -102,9 +105,12 @@ private:
     bool m_open = false;
     QByteArray m_tableSql;
     QByteArray m_selectList;
+    QByteArray m_sql[kQueryKinds];
     QStringList m_boundNames;
     std::vector<bool> m_present;
     QByteArrayList m_presentColumns;
+    QByteArray m_insertSql;
+    QByteArray m_updateSql;
 
     QString m_indexName;
     QByteArrayList m_keys;
@@ -115,6 +121,7 @@ private:
     qint64 m_rowid = 0;
     std::vector<sqlite3_value*> m_key;
     SqliteStatement* m_cursor = nullptr;
+    bool m_keyInCursor = false;
     int m_cursorDir = 0;
     quint64 m_cursorStamp = 0;
     std::map<QByteArray, std::unique_ptr<SqliteStatement>> m_statements;

@@ -61,6 +61,10 @@ bool ConfigureConnection(sqlite3* db) {
     char* mode = nullptr;
     sqlite3_exec(db, "PRAGMA journal_mode=WAL", nullptr, nullptr, &mode);
     sqlite3_free(mode);
+    // Logbooks of several hundred thousand QSOs are walked whole by statistics and exports: keep
+    // their pages in memory instead of reading them through the kernel again and again.
+    sqlite3_exec(db, "PRAGMA cache_size=-65536; PRAGMA mmap_size=1073741824; PRAGMA wal_autocheckpoint=8192",
+                 nullptr, nullptr, nullptr);
     return sqlite3_exec(db, "PRAGMA synchronous=NORMAL", nullptr, nullptr, nullptr) == SQLITE_OK;
 }
 
