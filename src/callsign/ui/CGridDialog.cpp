@@ -61,6 +61,8 @@ CGridDialog::CGridDialog(QWidget* parent) : QDialog(parent) {
     m_locator = new QLabel(this);
     m_locator->setObjectName(QStringLiteral("gridLocator"));
     m_locator->setMinimumWidth(m_locator->fontMetrics().horizontalAdvance(QStringLiteral("MMMMMMM")));
+    m_locator->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    m_locator->setAlignment(Qt::AlignCenter);
     m_locator->setTextInteractionFlags(Qt::TextSelectableByMouse);
     grid->addWidget(button, 3, 0, 1, 3);
     grid->addWidget(m_locator, 3, 3);
