@@ -1,0 +1,27 @@
+#pragma once
+#include <QDialog>
+
+class QComboBox;
+class QLabel;
+class QSpinBox;
+
+// "Grid": turns a position in degrees and minutes into a six-character locator.
+class CGridDialog : public QDialog {
+    Q_OBJECT
+public:
+    explicit CGridDialog(QWidget* parent = nullptr);
+
+    // The locator shown beside the button; empty until the button was pressed.
+    QString Locator() const;
+
+private:
+    void ComputeLocator();
+
+    QComboBox* m_latHemisphere;
+    QSpinBox* m_latDegrees;
+    QSpinBox* m_latMinutes;
+    QComboBox* m_lonHemisphere;
+    QSpinBox* m_lonDegrees;
+    QSpinBox* m_lonMinutes;
+    QLabel* m_locator;
+};
