@@ -26,9 +26,3 @@ struct QsoRecord {
 
     bool operator==(const QsoRecord&) const = default;
 };
-
-// The letters shown and accepted for the stored QSL numbers.
-QString QslSentLetter(int value);        // "L", "N", "Y", "D"; "" outside 0..3
-QString QslRcvdLetter(int value);        // "N", "Y"; "" outside 0..1
-int QslSentValue(const QString& letter); // -1 when not a letter of the list
-int QslRcvdValue(const QString& letter);

@@ -1,5 +1,4 @@
 #include "logdb/OleDate.h"
-#include "logdb/QsoRecord.h"
 
 #include <gtest/gtest.h>
 
@@ -25,15 +24,4 @@ TEST(OleDate, DaysSince1899WithTimeAsFraction) {
     EXPECT_EQ(DateTimeFromOleDate(OleDateFromDateTime(odd)), odd);
     // Nonsense values give the zero date instead of an invalid or overflowing one.
     EXPECT_EQ(DateTimeFromOleDate(1e300).date(), QDate(1899, 12, 30));
-}
-
-TEST(QslLetters, NumbersAndLettersMapBothWays) {
-    EXPECT_EQ(QslSentLetter(0), "L");
-    EXPECT_EQ(QslSentLetter(3), "D");
-    EXPECT_EQ(QslSentLetter(4), "");
-    EXPECT_EQ(QslRcvdLetter(1), "Y");
-    EXPECT_EQ(QslRcvdLetter(-1), "");
-    EXPECT_EQ(QslSentValue("y"), 2);
-    EXPECT_EQ(QslSentValue("Q"), -1);
-    EXPECT_EQ(QslRcvdValue("N"), 0);
 }
