@@ -161,4 +161,24 @@ TEST_F(Resolution, ListQuirksAreHonoured) {
     }
 }
 
+// A replaced list may be long and hold any characters; the index copes as the scan does.
+TEST_F(Resolution, HugeReplacedListsStillResolve) {
+    QString wide = QStringLiteral(",");
+    for (char16_t ch = 0x100; ch < 0xD000; ++ch)
+        wide += QChar(ch) + QStringLiteral("1,");
+    SetPrefixList(5, wide);
+    SetPrefixList(6, QLatin1Char(',') + QString(2000, QLatin1Char('Q')) + QLatin1Char(','));
+    const std::pair<QString, int> cases[] = {
+        {QString(QChar(0x4E00)) + QStringLiteral("1ABC"), 5},
+        {QString(QChar(0x4E00)) + QStringLiteral("2ABC"), 0},
+        {QString(2000, QLatin1Char('Q')), 6},
+        {QString(1999, QLatin1Char('Q')), 0},
+        {QStringLiteral("W1AW"), 331},
+    };
+    for (const auto& [call, row] : cases) {
+        EXPECT_EQ(ResolveEntity(call), row) << call.left(8).toStdString();
+        EXPECT_EQ(ResolveEntityLinear(call), row) << call.left(8).toStdString();
+    }
+}
+
 } // namespace
