@@ -412,16 +412,16 @@ def build_rows(names, numbers, tqsl, tqsl_sub, cty):
             rows[row] = (names[row], cq, itu, cont, lat, lon, "0", prefix, number)
             continue
         if row in OUTSIDE_CTY:
-            spec = OUTSIDE_CTY[row]
+            entry = OUTSIDE_CTY[row]
             cq, itu = pick_zone(entity["zones"], None, "row %d" % row, notes)
-            if "cty" in spec:
-                e = cty_by_number[spec["cty"]]
+            if "cty" in entry:
+                e = cty_by_number[entry["cty"]]
                 assert (str(e["itu"]).zfill(2), str(e["cq"]).zfill(2)) == (itu, cq), row
-                values = (e["continent"], e["lat"], e["lon"], e["offset"], spec["prefix"])
+                values = (e["continent"], e["lat"], e["lon"], e["offset"], entry["prefix"])
                 notes.append("row %d %s: values of cty.csv's %s, number %d from config.xml"
                              % (row, names[row], e["name"], number))
             else:
-                values = spec["values"]
+                values = entry["values"]
                 notes.append("row %d %s: not in cty.csv, position/offset/prefix by hand"
                              % (row, names[row]))
             cont, lat, lon, off, prefix = values
@@ -450,15 +450,15 @@ def build_lists(numbers, cty):
     fixed = dict(FIXED_LISTS)
     for digit, row in US_AREA_FIRST_ROWS.items():
         fixed[row] = us_area_tokens(digit)
-    for row, spec in CA_PROVINCES.items():
-        fixed[row] = spec[6]
+    for row, entry in CA_PROVINCES.items():
+        fixed[row] = entry[6]
     for row in range(331, 379):
         fixed.setdefault(row, [])
     for row in range(399, 457):
         fixed[row] = []
-    for row, spec in OUTSIDE_CTY.items():
-        if "tokens" in spec:
-            fixed[row] = spec["tokens"]
+    for row, entry in OUTSIDE_CTY.items():
+        if "tokens" in entry:
+            fixed[row] = entry["tokens"]
 
     derived = {}
     for e in cty:

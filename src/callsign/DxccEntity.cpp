@@ -23,7 +23,7 @@ const DxccEntity& EntityAt(int row) {
 }
 
 QString EntityName(int row) {
-    // Names may begin with no blank but end padded; only the padding goes.
+    // Only the padding on the right goes.
     QString name = QString::fromLatin1(EntityAt(row).name);
     while (name.endsWith(QLatin1Char(' ')))
         name.chop(1);

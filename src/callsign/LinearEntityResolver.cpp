@@ -3,18 +3,31 @@
 #include "callsign/EntityResolver.h"
 #include "callsign/PrefixList.h"
 
+#include <array>
+
 namespace {
 
 bool IsSeparator(QChar c) {
     return c == u'\\' || c == u'/' || c == u'-';
 }
 
-int ScanLinear(const QString& w) {
+// Views of the current lists, taken once per resolution.
+using ListViews = std::array<QStringView, kEntityCount>;
+
+ListViews CurrentLists() {
+    ListViews views;
+    for (int row = 0; row < kEntityCount; ++row)
+        views[size_t(row)] = PrefixList(row);
+    return views;
+}
+
+int ScanLinear(const ListViews& lists, const QString& w) {
     int r = 0;
+    const QString comma = QLatin1Char(',') + w;
     for (qsizetype k = 1; k <= w.size(); ++k) {
-        const QString needle = QLatin1Char(',') + w.left(k);
+        const QStringView needle = QStringView(comma).first(k + 1); // "," and W's first k characters
         for (int row = 0; row < kEntityCount; ++row) {
-            const QString& list = PrefixList(row);
+            const QStringView list = lists[size_t(row)];
             const qsizetype pos = list.indexOf(needle);
             if (pos < 0)
                 continue;
@@ -32,6 +45,7 @@ int ScanLinear(const QString& w) {
 } // namespace
 
 int ResolveEntityLinear(QString callsign) {
+    const ListViews lists = CurrentLists();
     QString& c = callsign;
     if (c.endsWith(QLatin1String("/MM")))
         return 0;
@@ -55,13 +69,13 @@ int ResolveEntityLinear(QString callsign) {
         if (!part.isEmpty()) {
             const QString enclosed = QLatin1Char(',') + part + QLatin1Char(',');
             for (int row = 0; row < kEntityCount; ++row)
-                if (PrefixList(row).contains(enclosed))
+                if (lists[size_t(row)].contains(enclosed))
                     return row;
         }
         w = part;
     }
-    const int r = ScanLinear(w);
+    const int r = ScanLinear(lists, w);
     if (r > 0)
         return r;
-    return ScanLinear(c);
+    return ScanLinear(lists, c);
 }

@@ -1,33 +1,14 @@
 #include "callsign/PrefixIndex.h"
 
 #include <algorithm>
-#include <map>
+#include <unordered_map>
 
 namespace {
 
 constexpr char16_t kComma = u',';
 constexpr char16_t kDollar = u'$';
 
-// The trie while it grows: children in maps, flattened into edge arrays afterwards.
-struct BuildNode {
-    std::map<char16_t, int> children;
-    int lastRow = -1; // the row whose first token with this text was already seen
-    int minFull = -1;
-    int minAny = -1;
-    int minExact = -1;
-};
-
-int GrowChild(std::vector<BuildNode>& nodes, int node, char16_t ch) {
-    auto it = nodes[size_t(node)].children.find(ch);
-    if (it != nodes[size_t(node)].children.end())
-        return it->second;
-    int child = int(nodes.size());
-    nodes[size_t(node)].children.emplace(ch, child);
-    nodes.emplace_back();
-    return child;
-}
-
-void SetIfUnset(int& slot, int row) {
+void SetIfUnset(qint32& slot, int row) {
     if (slot < 0)
         slot = row;
 }
@@ -35,7 +16,20 @@ void SetIfUnset(int& slot, int row) {
 } // namespace
 
 PrefixIndex::PrefixIndex(std::vector<QString> lists) : m_lists(std::move(lists)) {
-    std::vector<BuildNode> build(1);
+    // While the trie grows its edges live in a hash map keyed by (node, character), so that the
+    // cost per list character stays constant whatever characters a replaced list holds.
+    std::unordered_map<quint64, qint32> children;
+    std::vector<int> lastRow(1, -1); // per node: the row whose first token with this text was seen
+    m_nodes.resize(1);
+    auto grow = [&](qint32 node, char16_t ch) {
+        const auto [it, added] = children.try_emplace((quint64(node) << 16) | ch, qint32(m_nodes.size()));
+        if (added) {
+            m_nodes.emplace_back();
+            lastRow.push_back(-1);
+        }
+        return it->second;
+    };
+
     for (int row = 0; row < int(m_lists.size()); ++row) {
         const QString& list = m_lists[size_t(row)];
         qsizetype comma = list.indexOf(kComma);
@@ -44,15 +38,15 @@ PrefixIndex::PrefixIndex(std::vector<QString> lists) : m_lists(std::move(lists))
             const qsizetype next = list.indexOf(kComma, start);
             const bool terminated = next >= 0;
             const qsizetype end = terminated ? next : list.size();
-            int node = 0;
+            qint32 node = 0;
             for (qsizetype i = start; i < end; ++i) {
-                node = GrowChild(build, node, list[i].unicode());
-                BuildNode& n = build[size_t(node)];
-                if (n.lastRow == row)
+                node = grow(node, list[i].unicode());
+                if (lastRow[size_t(node)] == row)
                     continue; // an earlier token of this row begins with the same text
-                n.lastRow = row;
+                lastRow[size_t(node)] = row;
                 // What follows this text at its first occurrence decides whether the row matches.
-                const bool followedByComma = i + 1 < end ? false : terminated;
+                Node& n = m_nodes[size_t(node)];
+                const bool followedByComma = i + 1 == end && terminated;
                 const bool followedByDollar = i + 1 < end && list[i + 1] == kDollar;
                 if (followedByComma) {
                     SetIfUnset(n.minFull, row);
@@ -62,27 +56,38 @@ PrefixIndex::PrefixIndex(std::vector<QString> lists) : m_lists(std::move(lists))
                 }
             }
             if (terminated && end > start)
-                SetIfUnset(build[size_t(node)].minExact, row);
+                SetIfUnset(m_nodes[size_t(node)].minExact, row);
             comma = next;
         }
     }
 
     // Flatten: each node's children become one run of edges sorted by character.
-    m_nodes.resize(build.size());
-    for (size_t i = 0; i < build.size(); ++i) {
-        Node& n = m_nodes[i];
-        n.minFull = build[i].minFull;
-        n.minAny = build[i].minAny;
-        n.minExact = build[i].minExact;
-        n.firstEdge = qint32(m_edges.size());
-        n.edgeCount = qint32(build[i].children.size());
-        for (const auto& [ch, child] : build[i].children)
-            m_edges.push_back({ch, qint32(child)});
+    struct Link {
+        qint32 parent;
+        char16_t ch;
+        qint32 child;
+    };
+    std::vector<Link> links;
+    links.reserve(children.size());
+    for (const auto& [key, child] : children)
+        links.push_back({qint32(key >> 16), char16_t(key & 0xFFFF), child});
+    std::sort(links.begin(), links.end(), [](const Link& a, const Link& b) {
+        return a.parent != b.parent ? a.parent < b.parent : a.ch < b.ch;
+    });
+    m_edges.reserve(links.size());
+    for (const Link& link : links) {
+        Node& parent = m_nodes[size_t(link.parent)];
+        if (parent.edgeCount == 0)
+            parent.firstEdge = qint32(m_edges.size());
+        ++parent.edgeCount;
+        m_edges.push_back({link.ch, link.child});
     }
     std::fill(std::begin(m_rootTable), std::end(m_rootTable), -1);
-    for (const auto& [ch, child] : build[0].children)
-        if (ch < 128)
-            m_rootTable[ch] = child;
+    for (qint32 e = 0; e < m_nodes[0].edgeCount; ++e) {
+        const Edge& edge = m_edges[size_t(m_nodes[0].firstEdge + e)];
+        if (edge.ch < 128)
+            m_rootTable[edge.ch] = edge.node;
+    }
 }
 
 int PrefixIndex::Child(int node, char16_t ch) const {
@@ -91,10 +96,15 @@ int PrefixIndex::Child(int node, char16_t ch) const {
     const Node& n = m_nodes[size_t(node)];
     const Edge* first = m_edges.data() + n.firstEdge;
     const Edge* last = first + n.edgeCount;
-    for (const Edge* e = first; e != last; ++e)
-        if (e->ch == ch)
-            return e->node;
-    return -1;
+    if (n.edgeCount <= 8) {
+        for (const Edge* e = first; e != last; ++e)
+            if (e->ch == ch)
+                return e->node;
+        return -1;
+    }
+    const Edge* e =
+        std::lower_bound(first, last, ch, [](const Edge& edge, char16_t c) { return edge.ch < c; });
+    return e != last && e->ch == ch ? e->node : -1;
 }
 
 int PrefixIndex::RowListing(QStringView part) const {

@@ -23,9 +23,11 @@ private:
     struct Node {
         qint32 firstEdge = 0;
         qint32 edgeCount = 0;
-        qint32 minFull = -1;  // lowest row matching this text as a shorter prefix of w
-        qint32 minAny = -1;   // lowest row matching this text as all of w ("$" tokens too)
-        qint32 minExact = -1; // lowest row listing this text as a complete token
+        // Lowest rows whose first token beginning with this text ...
+        qint32 minFull = -1; // ... is this text: the row matches any w starting with it
+        qint32 minAny = -1;  // ... is this text or continues with "$": matches when w is this text
+        // Lowest row listing this text as a complete token anywhere in its list.
+        qint32 minExact = -1;
     };
     struct Edge {
         char16_t ch;
