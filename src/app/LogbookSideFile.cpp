@@ -12,8 +12,10 @@ QString LogbookSideFile::PathFor(const QString& logbookPath, const QString& exte
 }
 
 bool LogbookSideFile::CreateEmpty(const QString& path) {
-    if (QFileInfo::exists(path))
-        return true;
+    const QFileInfo info(path);
+    if (info.exists())
+        return info.isFile(); // a folder of that name is no statistics file
+
     QFile file(path);
     return file.open(QIODevice::WriteOnly | QIODevice::NewOnly);
 }

@@ -1,6 +1,8 @@
 #include "app/LogbookBackup.h"
 #include "app/UserFeedback.h"
 
+#include "QtPrinters.h"
+
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>

@@ -2,6 +2,8 @@
 #include "callsign/DxccEntity.h"
 #include "callsign/PrefixList.h"
 
+#include "QtPrinters.h"
+
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>

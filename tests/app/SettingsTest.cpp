@@ -1,5 +1,7 @@
 #include "app/DreloSettings.h"
 
+#include "QtPrinters.h"
+
 #include <QFile>
 #include <QSettings>
 #include <QTemporaryDir>

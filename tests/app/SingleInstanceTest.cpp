@@ -1,5 +1,7 @@
 #include "app/SingleInstance.h"
 
+#include "QtPrinters.h"
+
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QEventLoop>

@@ -3,6 +3,9 @@
 #include "app/RecentFileList.h"
 #include "app/StartupCommand.h"
 
+#include "QtPrinters.h"
+
+#include <QDir>
 #include <QFile>
 #include <QSettings>
 #include <QTemporaryDir>
@@ -90,6 +93,8 @@ TEST(LogbookSideFile, CreatesAnEmptyFileOnceAndReportsFailure) {
     EXPECT_TRUE(LogbookSideFile::CreateEmpty(path));
     EXPECT_EQ(QFileInfo(path).size(), 4);
     EXPECT_FALSE(LogbookSideFile::CreateEmpty(dir.filePath("missing/log.cty")));
+    QDir(dir.path()).mkdir("folder.cty");
+    EXPECT_FALSE(LogbookSideFile::CreateEmpty(dir.filePath("folder.cty")));
     EXPECT_EQ(
         LogbookSideFile::CannotCreateMessage("/x/log.cty"),
         QStringLiteral("/x/log.cty cannot be created.  Make sure to create new files on read-write media."));

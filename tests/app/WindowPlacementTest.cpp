@@ -1,6 +1,8 @@
 #include "app/WindowPlacement.h"
 #include "app/WindowKinds.h"
 
+#include "QtPrinters.h"
+
 #include <QSet>
 #include <gtest/gtest.h>
 
