@@ -12,6 +12,7 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMdiArea>
 #include <QMenu>
 #include <QMenuBar>
@@ -253,6 +254,37 @@ TEST_F(MainFrameTest, WindowRulesReuseMakeAnotherAndKeepToolWindowsSingle) {
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_TRUE(logbook.isNull());
     EXPECT_EQ(frame.ChildFrames().size(), 1);
+}
+
+TEST_F(MainFrameTest, EditCommandsGoToTheFocusedFieldAndNewWindowCopiesTheActiveKind) {
+    CMainFrame frame(TestTemplates());
+    frame.show();
+    QApplication::setActiveWindow(&frame);
+    CChildFrame* entry = frame.CreateChildFrame(kKindEntryForm, new QObject);
+    auto* field = new QLineEdit(QStringLiteral("PA3XYZ"), entry->View());
+    field->show();
+    field->setFocus();
+    ASSERT_EQ(QApplication::focusWidget(), field);
+    QAction* cut = frame.findChild<QAction*>(QStringLiteral("actionCut"));
+    QAction* paste = frame.findChild<QAction*>(QStringLiteral("actionPaste"));
+    ASSERT_TRUE(cut && paste);
+    EXPECT_TRUE(cut->isEnabled());
+    field->selectAll();
+    cut->trigger();
+    EXPECT_TRUE(field->text().isEmpty());
+    paste->trigger();
+    EXPECT_EQ(field->text(), QStringLiteral("PA3XYZ"));
+    field->clearFocus();
+    frame.setFocus();
+    EXPECT_FALSE(cut->isEnabled());
+
+    QMenu* window = TopMenu(frame, QStringLiteral("&Window"));
+    Q_EMIT window->aboutToShow();
+    frame.findChild<QAction*>(QStringLiteral("actionNewWindow"))->trigger();
+    EXPECT_EQ(frame.FramesOf(entry->Document()).size(), 2);
+    EXPECT_EQ(frame.ActiveFrame()->Kind(), kKindEntryForm);
+    Q_EMIT window->aboutToShow();
+    EXPECT_EQ(MenuTexts(window).size(), 8); // the six commands and the two windows
 }
 
 TEST_F(MainFrameTest, ToolWindowWhoseDocumentFailsToOpenMakesNoWindow) {
