@@ -1,15 +1,173 @@
 #pragma once
+#include "app/DreloSettings.h"
+#include "app/ProgressReporter.h"
+#include "app/RecentFileList.h"
+#include "app/ui/CDocTemplate.h"
+
 #include <QMainWindow>
+#include <QPointer>
+#include <QProgressBar>
+#include <memory>
 
+class CChildFrame;
+class QLabel;
 class QMdiArea;
+class QMenu;
+class QPrinter;
+class QToolBar;
+class UserFeedback;
 
-// The logbook program's main window: an MDI area with the menus, bars and status bar.
-class CMainFrame : public QMainWindow {
+// The logbook program's main window: menus, the main and "Logbook" tool bars, the status bar
+// with its progress bar, the MDI area with the child windows, and the settings of the setup
+// sheet, loaded when it is made.
+class CMainFrame : public QMainWindow, public ProgressReporter {
     Q_OBJECT
 public:
-    explicit CMainFrame(QWidget* parent = nullptr);
+    // The buttons of the "Logbook" bar. Each (but Packet Tnc) is handled by the active view
+    // when it has the slot "On<Name>()", e.g. OnLookupQso(); otherwise the button is disabled.
+    enum LogbookButton {
+        kLookupQso,
+        kChangeQso,
+        kDeleteQso,
+        kSetQslRcvd,
+        kClearForm,
+        kSetRst,
+        kAddQso,
+        kActualTime,
+        kPageForward,
+        kPageBack,
+        kPacketTnc,
+        kLogbookButtonCount
+    };
+    // The rectangle of the status-bar progress bar for long operations.
+    static const QRect kStandardProgressRect;
+
+    explicit CMainFrame(DocTemplateTable templates = {}, QWidget* parent = nullptr);
+    ~CMainFrame() override;
+
+    DreloSettings& Settings() { return m_settings; }
+    const RecentFileList& RecentFiles() const { return m_recent; }
     QMdiArea* MdiArea() const { return m_mdi; }
+    QPrinter* Printer();
+    void SetSocketsAvailable(bool available) { m_socketsAvailable = available; }
+    bool SocketsAvailable() const { return m_socketsAvailable; }
+
+    // --- Status bar ---
+    QProgressBar* StatusProgress() const { return m_progress; }
+    void CreateStatusProgress(const QRect& rect, int top);
+    void CreateStatusProgress(int top) override;
+    void SetProgress(int position) override;
+    void DestroyStatusProgress() override;
+    // Sets the message pane and returns the text that stood there.
+    QString SetStatusText(const QString& text) override;
+
+    // --- Window rules ---
+    // Activates the view of this kind of the active child's document, or makes one.
+    CChildFrame* OpenOrActivateView(int kind);
+    // Makes another view of this kind of the active child's document.
+    CChildFrame* OpenNewView(int kind);
+    // The single window of a tool kind: opened (with path, or a new document) on first use,
+    // restored and activated afterwards.
+    CChildFrame* ShowToolWindow(int kind, const QString& path = QString());
+    // Makes a frame of the kind around a new view of the document. The main frame owns the
+    // document from then on and deletes it when its last frame closes.
+    CChildFrame* CreateChildFrame(int kind, QObject* document);
+    QObject* ActiveDocument() const;
+    CChildFrame* ActiveFrame() const;
+    QList<CChildFrame*> ChildFrames() const;
+    QList<CChildFrame*> FramesOf(const QObject* document) const;
+
+    // --- Logbooks ---
+    // Opens a logbook as a document and keeps it in the recent files; false when it failed.
+    bool OpenDocumentFile(const QString& path);
+    // File, New and File, Open. Both run their dialog, then open the logbook.
+    void OnFileNew();
+    void OnFileOpen();
+
+    // --- Commands ---
+    void OnFileSetup();
+    void OnFilePrintSetup();
+    void OnAppAbout();
+    void OnViewLogbook();
+    void OnManagePrefix();
+    // Copies the logbooks into the Backup folder; with closing, the main frame closes first.
+    void BackupDatabases(bool closing);
+    void SaveWindowPositions();
+    void LoadWindowPositions();
+    // Closes the main frame without the exit question (unattended backup, prefix reset).
+    void CloseWithoutQuestion();
+    // The entry form's "Actual Time" state on the logbook bar.
+    void SetActualTimeButton(bool on);
+    QAction* LogbookBarAction(LogbookButton button) const { return m_logbookActions[button]; }
+    // Shows messages and questions; tests may record them instead.
+    UserFeedback& Feedback() { return *m_feedback; }
+    void SetFeedback(std::unique_ptr<UserFeedback> feedback);
+    // Writes the settings back after the setup sheet was applied.
+    void OnSettingsApplied();
+
+Q_SIGNALS:
+    // The setup sheet was applied and its settings are stored (the transceiver polling
+    // restarts on it).
+    void SettingsApplied();
+    // The transceiver's port number changed on the setup sheet: close the port and, for a
+    // port above 0, open it again.
+    void TransceiverPortChanged(int commPort);
+
+protected:
+    // Hooks for the logbook document. They are virtual so that tests can watch the commands
+    // that lead to them.
+    // TODO(lead): open the logbook as a CDreloDoc and show its entry form (kind 0); return
+    // false when the document did not open (its message has been shown).
+    virtual bool OpenLogbook(const QString& path);
+    // TODO(lead): build a new logbook database file at path; return false after the builder
+    // showed its message.
+    virtual bool CreateLogbookFile(const QString& path);
+    // "Are you sure you want to exit?"
+    virtual bool ConfirmExit();
+
+    void closeEvent(QCloseEvent* event) override;
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
 
 private:
+    void CreateActions();
+    void CreateMenus();
+    void CreateToolBars();
+    void CreateStatusBar();
+    void LoadSettings();
+    void UpdateCommandStates();
+    void UpdateRecentFileMenu();
+    void UpdateWindowMenu();
+    void UpdateTitle();
+    void RouteToActiveView(const char* slot);
+    void RouteToFocusWidget(const char* slot);
+    void ArrangeIcons();
+    void OnFrameDestroyed(QObject* frame, QObject* document);
+    void AddToolWindowCommand(QMenu* menu, int kind, const QString& text, const QKeySequence& key,
+                              const QString& path = QString());
+    QString FileDialog(const QString& objectName, const QString& title, const QString& folder);
+
+    DocTemplateTable m_templates;
+    DreloSettings m_settings;
+    RecentFileList m_recent;
+    std::unique_ptr<UserFeedback> m_feedback;
+    std::unique_ptr<QPrinter> m_printer;
     QMdiArea* m_mdi;
+    QLabel* m_statusText = nullptr;
+    QPointer<QProgressBar> m_progress;
+    QToolBar* m_mainBar = nullptr;
+    QToolBar* m_logbookBar = nullptr;
+    QMenu* m_fileMenu = nullptr;
+    QMenu* m_windowMenu = nullptr;
+    QAction* m_recentSeparator = nullptr;
+    QList<QAction*> m_recentActions;
+    QAction* m_cutAction = nullptr;
+    QAction* m_copyAction = nullptr;
+    QAction* m_pasteAction = nullptr;
+    QAction* m_printAction = nullptr;
+    QAction* m_viewLogbookAction = nullptr;
+    std::array<QAction*, kLogbookButtonCount> m_logbookActions{};
+    QList<QPair<QAction*, int>> m_toolWindowActions;
+    bool m_socketsAvailable = true;
+    bool m_closeWithoutQuestion = false;
 };

@@ -1,14 +1,12 @@
-#include "app/ui/CMainFrame.h"
+#include "app/SingleInstance.h"
+#include "app/ui/CDreloApp.h"
 
 #include <QApplication>
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
-    QCoreApplication::setOrganizationName(QStringLiteral("Drelo Logbook for the Radio amateur"));
-    QCoreApplication::setApplicationName(QStringLiteral("Drelo"));
-    QApplication::setApplicationDisplayName(QStringLiteral("Drelo"));
-    CMainFrame frame;
-    frame.resize(1280, 800);
-    frame.showMaximized();
+    CDreloApp drelo(QCoreApplication::arguments().mid(1), SingleInstance::ProgramName());
+    if (!drelo.InitInstance())
+        return 0;
     return app.exec();
 }

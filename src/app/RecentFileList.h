@@ -1,0 +1,21 @@
+#pragma once
+#include <QSettings>
+#include <QStringList>
+
+// The four most recently opened logbooks, newest first, kept in profile section
+// "Recent File List" as "File1".."File4".
+class RecentFileList {
+public:
+    static constexpr int kSize = 4;
+
+    void Load(QSettings& settings);
+    void Save(QSettings& settings) const;
+    // Puts the path in front, once.
+    void Add(const QString& path);
+    void Remove(const QString& path);
+    const QStringList& Files() const { return m_files; }
+
+private:
+    static QString Normalized(const QString& path);
+    QStringList m_files;
+};

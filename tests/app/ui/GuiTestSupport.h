@@ -1,0 +1,64 @@
+#pragma once
+#include "../QtPrinters.h"
+#include "app/ui/CMainFrame.h"
+
+#include <QStringList>
+#include <QTemporaryDir>
+#include <QWidget>
+#include <functional>
+#include <gtest/gtest.h>
+
+// A fresh profile and program folder per test: settings go to a temporary INI file, the
+// program's folder is a temporary folder, and the prefix lists are the built-in ones.
+class GuiTest : public ::testing::Test {
+protected:
+    void SetUp() override;
+    void TearDown() override;
+    QString AppDir() const { return m_appDir.path() + QLatin1Char('/'); }
+    QString ProfileDir() const { return m_profile.path(); }
+
+private:
+    QTemporaryDir m_profile;
+    QTemporaryDir m_appDir;
+    QString m_oldCurrent;
+};
+
+// Runs handler on the next modal dialog or message box that opens while the code under test
+// waits in it. Gives up (and fails the test) when none opens.
+void OnNextModal(std::function<void(QWidget*)> handler);
+// The text, title and buttons of a message box found by OnNextModal; clicks a button.
+QString BoxText(QWidget* box);
+void ClickBox(QWidget* box, int standardButton);
+
+// Saves a picture of the widget under $DRELO_SHOT_DIR, when that is set.
+void SaveShot(QWidget* widget, const QString& name);
+
+// A main frame whose logbook hooks record their calls.
+class RecordingFrame : public CMainFrame {
+    Q_OBJECT
+public:
+    using CMainFrame::CMainFrame;
+    QStringList opened;
+    QStringList created;
+    bool openSucceeds = true;
+
+protected:
+    bool OpenLogbook(const QString& path) override;
+    bool CreateLogbookFile(const QString& path) override;
+};
+
+// A view that handles some of the logbook bar's commands.
+class TestView : public QWidget {
+    Q_OBJECT
+public:
+    explicit TestView(QObject* document) : document(document) {}
+    QObject* document;
+    QStringList calls;
+    int initialUpdates = 0;
+    Q_INVOKABLE void OnInitialUpdate() { ++initialUpdates; }
+    Q_INVOKABLE void OnAddQso() { calls << QStringLiteral("AddQso"); }
+    Q_INVOKABLE void OnLookupQso() { calls << QStringLiteral("LookupQso"); }
+};
+
+// Templates whose kinds all make TestViews; the tool kinds make plain documents.
+DocTemplateTable TestTemplates();
