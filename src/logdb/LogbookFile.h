@@ -3,8 +3,8 @@
 
 class UserFeedback;
 
-// The statistics side file of a logbook: its path with a trailing ".dat" replaced by ".cty"
-// (a path without that ending gets ".cty" appended), so New and Open always agree on it.
+// The statistics side file of a logbook: its name cut at the ".dat" of the file name, with
+// ".cty" instead ("NAME.dat" has "NAME.cty"); New and Open always agree on it.
 QString StatsFilePath(const QString& logbookPath);
 // The award-credit side file, named the same way with ".dxc".
 QString CreditFilePath(const QString& logbookPath);

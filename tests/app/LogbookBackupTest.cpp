@@ -73,8 +73,13 @@ TEST(LogbookBackup, FolderWhereNoBackupCanBeMadeStops) {
 }
 
 TEST(LogbookBackup, ReadOnlyFolderStops) {
-    if (geteuid() == 0)
-        GTEST_SKIP() << "permissions do not bind the superuser";
+    if (geteuid() == 0) {
+        // Permissions do not bind the superuser, but a read-only file system does.
+        RecordingFeedback readOnly;
+        EXPECT_FALSE(LogbookBackup::Run(QStringLiteral("/proc"), readOnly).ran);
+        EXPECT_EQ(readOnly.messages, QStringList{"Not able to make Backup directory..."});
+        return;
+    }
     QTemporaryDir dir;
     WriteFile(dir.filePath("log.dat"), "log");
     ASSERT_TRUE(QFile::setPermissions(dir.path(), QFile::ReadOwner | QFile::ExeOwner));

@@ -11,9 +11,11 @@ namespace {
 
 class SettingsTest : public ::testing::Test {
 protected:
-    QString Path() const { return m_dir.filePath(QStringLiteral("Drelo.conf")); }
-    // A profile file as the operator might have edited it.
+    QString Path() const { return m_dir.filePath(QStringLiteral("Drelo%1.conf").arg(m_generation)); }
+    // A profile file as the operator might have edited it. Each one gets a new name: settings
+    // files of equal size written within a second would otherwise be taken from Qt's cache.
     void WriteRaw(const QByteArray& text) {
+        ++m_generation;
         QFile file(Path());
         ASSERT_TRUE(file.open(QIODevice::WriteOnly));
         file.write(text);
@@ -37,6 +39,7 @@ protected:
         return values;
     }
     QTemporaryDir m_dir;
+    int m_generation = 0;
 };
 
 // Every key of the seven pages with the value an empty profile gives it.

@@ -9,6 +9,7 @@
 #include "app/ui/CSetupPage.h"
 #include "app/ui/ManagePrefixDialog.h"
 #include "app/ui/MessageBoxFeedback.h"
+#include "logdb/LogbookSchema.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -390,8 +391,7 @@ bool CMainFrame::OpenLogbook(const QString& path) {
 }
 
 bool CMainFrame::CreateLogbookFile(const QString& path) {
-    Q_UNUSED(path);
-    return false;
+    return BuildLogbookFile(path, m_feedback.get());
 }
 
 bool CMainFrame::OpenDocumentFile(const QString& path) {

@@ -119,8 +119,7 @@ protected:
     // TODO(lead): open the logbook as a CDreloDoc and show its entry form (kind 0); return
     // false when the document did not open (its message has been shown).
     virtual bool OpenLogbook(const QString& path);
-    // TODO(lead): build a new logbook database file at path; return false after the builder
-    // showed its message.
+    // Builds a new logbook database file at path; false after the builder showed its message.
     virtual bool CreateLogbookFile(const QString& path);
     // "Are you sure you want to exit?"
     virtual bool ConfirmExit();
