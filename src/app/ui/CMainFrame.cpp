@@ -9,6 +9,7 @@
 #include "app/ui/CSetupPage.h"
 #include "app/ui/ManagePrefixDialog.h"
 #include "app/ui/MessageBoxFeedback.h"
+#include "callsign/ui/CGridDialog.h"
 #include "logdb/LogbookSchema.h"
 
 #include <QApplication>
@@ -229,6 +230,11 @@ void CMainFrame::CreateMenus() {
     a->setObjectName(QStringLiteral("actionBackup"));
     a = utility->addAction(QStringLiteral("&Manage Dxcc pfx"), this, &CMainFrame::OnManagePrefix);
     a->setObjectName(QStringLiteral("actionManagePrefix"));
+    a = utility->addAction(QStringLiteral("&Grid Locator"), this, [this] {
+        CGridDialog dialog(this);
+        dialog.exec();
+    });
+    a->setObjectName(QStringLiteral("actionGridLocator"));
     connect(utility, &QMenu::aboutToShow, this, &CMainFrame::UpdateCommandStates);
 
     m_windowMenu = menuBar()->addMenu(QStringLiteral("&Window"));

@@ -151,6 +151,20 @@ TEST_F(MainFrameTest, AboutShowsThePictureAndTheVersion) {
     frame.findChild<QAction*>(QStringLiteral("actionAbout"))->trigger();
 }
 
+TEST_F(MainFrameTest, GridLocatorCommandShowsTheGridDialog) {
+    CMainFrame frame;
+    frame.show();
+    bool shown = false;
+    OnNextModal([&shown](QWidget* dialog) {
+        shown = true;
+        EXPECT_EQ(dialog->windowTitle(), QStringLiteral("Grid"));
+        EXPECT_NE(dialog->findChild<QWidget*>(QStringLiteral("gridButton")), nullptr);
+        static_cast<QDialog*>(dialog)->reject();
+    });
+    frame.findChild<QAction*>(QStringLiteral("actionGridLocator"))->trigger();
+    EXPECT_TRUE(shown);
+}
+
 TEST_F(MainFrameTest, StatusProgressAndStatusText) {
     CMainFrame frame;
     frame.show();
