@@ -312,13 +312,15 @@ void DaoRecordset::MoveNext() {
         MoveFirst();
         return;
     }
-    bool ordinalKnown = m_ordinalKnown && !IsStale(m_ordinalStamp);
-    if (!(m_cursor && m_cursorDir > 0 && !IsStale(m_cursorStamp)))
+    // Stepping a cursor writes nothing, so one look at the change stamp serves the whole move.
+    const quint64 stamp = m_db->ChangeStamp();
+    const bool ordinalKnown = m_ordinalKnown && stamp == m_ordinalStamp;
+    if (!(m_cursor && m_cursorDir > 0 && stamp == m_cursorStamp))
         StartCursor(Query::Next, +1);
     StepCursor(+1);
     m_ordinal += 1;
     m_ordinalKnown = ordinalKnown;
-    m_ordinalStamp = m_db->ChangeStamp();
+    m_ordinalStamp = stamp;
 }
 
 void DaoRecordset::MovePrev() {
@@ -328,13 +330,14 @@ void DaoRecordset::MovePrev() {
         MoveLast();
         return;
     }
-    bool ordinalKnown = m_pos == Pos::On && m_ordinalKnown && !IsStale(m_ordinalStamp);
-    if (!(m_cursor && m_cursorDir < 0 && !IsStale(m_cursorStamp)))
+    const quint64 stamp = m_db->ChangeStamp();
+    const bool ordinalKnown = m_pos == Pos::On && m_ordinalKnown && stamp == m_ordinalStamp;
+    if (!(m_cursor && m_cursorDir < 0 && stamp == m_cursorStamp))
         StartCursor(Query::Prev, -1);
     StepCursor(-1);
     m_ordinal -= 1;
     m_ordinalKnown = ordinalKnown;
-    m_ordinalStamp = m_db->ChangeStamp();
+    m_ordinalStamp = stamp;
 }
 
 bool DaoRecordset::IsBOF() const {
