@@ -114,7 +114,7 @@ TEST_F(MainFrameTest, BarsMenusAndStatusBarAsTheProgramShowsThem) {
 
     // No window that is not built has a command.
     EXPECT_EQ(MenuTexts(TopMenu(frame, QStringLiteral("&Utility"))),
-              (QStringList{"&Backup", "&Manage Dxcc pfx"}));
+              (QStringList{"&Backup", "&Manage Dxcc pfx", "&Grid Locator"}));
     EXPECT_EQ(MenuTexts(TopMenu(frame, QStringLiteral("&File"))),
               (QStringList{"&New", "&Open...", "&Setup", "&Print...", "Print Set&up...", "E&xit"}));
     QMenu* window = TopMenu(frame, QStringLiteral("&Window"));
@@ -192,8 +192,9 @@ TEST_F(MainFrameTest, ToolWindowCommandsFollowTheSettings) {
     }
     CMainFrame frame(TestTemplates());
     QMenu* utility = TopMenu(frame, QStringLiteral("&Utility"));
-    EXPECT_EQ(MenuTexts(utility), (QStringList{"&Qslmanager db", "&Packet Tnc", "&Dx Cluster", "&Transceiver",
-                                               "Psk31 &Mode", "&Internet", "&Backup", "&Manage Dxcc pfx"}));
+    EXPECT_EQ(MenuTexts(utility),
+              (QStringList{"&Qslmanager db", "&Packet Tnc", "&Dx Cluster", "&Transceiver", "Psk31 &Mode",
+                           "&Internet", "&Backup", "&Manage Dxcc pfx", "&Grid Locator"}));
     Q_EMIT utility->aboutToShow();
     auto enabled = [&](int kind) {
         return frame.findChild<QAction*>(QStringLiteral("actionToolWindow%1").arg(kind))->isEnabled();
