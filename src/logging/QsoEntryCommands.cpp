@@ -35,6 +35,7 @@ QsoEntryModel::AddResult QsoEntryModel::AddQso() {
         ShowCount();
         return AddResult::Failed;
     }
+    m_lastAdded = qso;
     m_list.Prepend(ListedQsoOf(m_doc->QsoSet()->GetLastModifiedBookmark(), qso));
     if (m_fields.entity > 0)
         ComputeWorkedLines(m_fields.entity);

@@ -54,6 +54,8 @@ public:
     const QString& LastCall() const { return m_lastCall; }
     const QString& LastFrequency() const { return m_lastFreq; }
     const QString& LastQslMgr() const { return m_lastQslMgr; }
+    // The QSO the last successful add wrote.
+    const QsoRecord& LastAdded() const { return m_lastAdded; }
     // Add is offered only for a callsign of at least 3 characters.
     bool CanAdd() const { return m_fields.call.size() >= 3; }
 
@@ -133,4 +135,5 @@ private:
     QString m_lastCall;
     QString m_lastFreq;
     QString m_lastQslMgr;
+    QsoRecord m_lastAdded;
 };
