@@ -1,3 +1,4 @@
+#include "../callsign/QStringPrinter.h"
 #include "LoggingFixture.h"
 #include "logging/CountryNames.h"
 #include "logging/EntryFields.h"
