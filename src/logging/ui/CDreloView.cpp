@@ -120,6 +120,7 @@ void CDreloView::BuildFields() {
     m_list->verticalHeader()->setDefaultSectionSize(m_list->fontMetrics().height() + 4);
     m_list->horizontalHeader()->setSectionsMovable(true);
     m_list->horizontalHeader()->setHighlightSections(false);
+    m_list->horizontalHeader()->setMinimumSectionSize(12);
     const int widths[kQsoListColumnCount] = {63, 45, 92, 40, 40, 70, 56, 20, 20};
     for (int c = 0; c < kQsoListColumnCount; ++c)
         m_list->setColumnWidth(c, widths[c]);
