@@ -18,6 +18,9 @@ enum QsoListColumn {
     kQsoListColumnCount
 };
 
+// The columns' widths in pixels at the form's reference font.
+inline constexpr int kQsoListColumnWidths[kQsoListColumnCount] = {63, 45, 92, 40, 40, 70, 56, 20, 20};
+
 // One row of the entry form's QSO list: the stored QSO's bookmark, so commands can move the
 // record set to it, and the texts shown.
 struct ListedQso {

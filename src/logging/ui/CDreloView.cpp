@@ -29,6 +29,7 @@
 #include <QTableView>
 #include <QTimeEdit>
 #include <QTimer>
+#include <algorithm>
 
 namespace {
 
@@ -121,9 +122,11 @@ void CDreloView::BuildFields() {
     m_list->horizontalHeader()->setSectionsMovable(true);
     m_list->horizontalHeader()->setHighlightSections(false);
     m_list->horizontalHeader()->setMinimumSectionSize(12);
-    const int widths[kQsoListColumnCount] = {63, 45, 92, 40, 40, 70, 56, 20, 20};
+    // The column widths keep their proportions and grow with the font until a date fits.
+    const double scale =
+        std::max(1.0, (m_list->fontMetrics().horizontalAdvance(QStringLiteral("00-00-0000")) + 10) / 63.0);
     for (int c = 0; c < kQsoListColumnCount; ++c)
-        m_list->setColumnWidth(c, widths[c]);
+        m_list->setColumnWidth(c, int(kQsoListColumnWidths[c] * scale + 0.5));
     m_list->viewport()->installEventFilter(this);
 
     m_count = new QLabel(this);
@@ -160,24 +163,31 @@ void CDreloView::BuildLayout() {
         return l;
     };
 
-    // Date to report on the first line, frequency to locator on the second, captions above.
-    auto* top = new QGridLayout;
-    top->setHorizontalSpacing(6);
-    top->setVerticalSpacing(1);
-    const struct {
-        const char* caption;
-        QWidget* field;
-        int row;
-        int column;
-        int span;
-    } cells[] = {{"&Date", m_date, 0, 0, 1},     {"&Time", m_time, 0, 1, 1},  {"&Call", m_call, 0, 2, 2},
-                 {"&Sent", m_sent, 0, 4, 1},     {"&Rcvd", m_rcvd, 0, 5, 1},  {"Freq&uency", m_freq, 2, 0, 1},
-                 {"&Band", m_band, 2, 1, 1},     {"&Mode", m_mode, 2, 2, 1},  {"&Power", m_power, 2, 3, 1},
-                 {"CQ &zone", m_cqZone, 2, 4, 1}, {"&Grid", m_grid, 2, 5, 1}};
-    for (const auto& c : cells) {
-        top->addWidget(label(QString::fromLatin1(c.caption), c.field), c.row, c.column, 1, c.span);
-        top->addWidget(c.field, c.row + 1, c.column, 1, c.span);
-    }
+    // Date to report on the first line, frequency to locator on the second, captions above; each
+    // field as wide as its longest text.
+    const QFontMetrics metrics = fontMetrics();
+    auto width = [&](int characters) { return metrics.horizontalAdvance(QString(characters, QLatin1Char('0'))) + 14; };
+    auto line = [&](std::initializer_list<std::tuple<const char*, QWidget*, int>> cells) {
+        auto* row = new QHBoxLayout;
+        row->setSpacing(6);
+        for (const auto& [caption, field, characters] : cells) {
+            auto* cell = new QVBoxLayout;
+            cell->setSpacing(1);
+            cell->addWidget(label(QString::fromLatin1(caption), field));
+            if (characters > 0)
+                field->setFixedWidth(width(characters));
+            cell->addWidget(field);
+            row->addLayout(cell);
+        }
+        row->addStretch();
+        return row;
+    };
+    auto* top = new QVBoxLayout;
+    top->setSpacing(3);
+    top->addLayout(line({{"&Date", m_date, 0}, {"&Time", m_time, 0}, {"&Call", m_call, 12},
+                         {"&Sent", m_sent, 3}, {"&Rcvd", m_rcvd, 3}}));
+    top->addLayout(line({{"Freq&uency", m_freq, 9}, {"&Band", m_band, 3}, {"&Mode", m_mode, 0},
+                         {"&Power", m_power, 4}, {"CQ &zone", m_cqZone, 2}, {"&Grid", m_grid, 6}}));
 
     // The station's details, captions to the left.
     auto* details = new QGridLayout;
