@@ -36,9 +36,10 @@ struct Logbook {
     Logbook() {
         if (!CreateLogbookFiles(path, &feedback) || !doc.OnOpenDocument(path))
             qFatal("cannot open the logbook");
-        const QStringList prefixes = {"DL", "DK", "PA", "ON", "G", "F", "I", "EA", "OH", "SM", "LA", "OZ",
-                                      "SP", "OK", "HA", "YO", "LZ", "UA", "UA9", "UR", "K", "W", "N", "VE",
-                                      "JA", "VK", "ZL", "PY", "LU", "ZS", "4X", "9A", "S5", "YU", "CT", "EI"};
+        const QStringList prefixes = {"DL",  "DK", "PA", "ON", "G",  "F",  "I",  "EA", "OH",
+                                      "SM",  "LA", "OZ", "SP", "OK", "HA", "YO", "LZ", "UA",
+                                      "UA9", "UR", "K",  "W",  "N",  "VE", "JA", "VK", "ZL",
+                                      "PY",  "LU", "ZS", "4X", "9A", "S5", "YU", "CT", "EI"};
         std::vector<int> entities;
         for (const QString& p : prefixes)
             entities.push_back(ResolveEntity(p + QStringLiteral("1AA")));
@@ -56,8 +57,8 @@ struct Logbook {
             } else {
                 const int p = int(random.bounded(int(prefixes.size())));
                 // Suffixes of two or three letters never start with "ABC" after "DL1".
-                q.Call = prefixes[p] + QString::number(random.bounded(10)) +
-                         QChar('A' + random.bounded(26)) + QChar('D' + random.bounded(23));
+                q.Call = prefixes[p] + QString::number(random.bounded(10)) + QChar('A' + random.bounded(26)) +
+                         QChar('D' + random.bounded(23));
                 q.Comboland = qint16(entities[size_t(p)]);
             }
             q.Band = QStringLiteral("20");

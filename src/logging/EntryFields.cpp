@@ -8,9 +8,9 @@ bool EntryFields::FitsColumns() const {
     const struct {
         const QString& text;
         int width;
-    } texts[] = {{call, kCall},    {sent, kSent},       {rcvd, kRcvd},       {freq, kFreq},
-                 {band, kBand},    {power, kPower},     {cqZone, kCqZone},   {grid, kGrid},
-                 {name, kName},    {qth, kQth},         {address1, kAddress}, {address2, kAddress},
+    } texts[] = {{call, kCall},       {sent, kSent},     {rcvd, kRcvd},        {freq, kFreq},
+                 {band, kBand},       {power, kPower},   {cqZone, kCqZone},    {grid, kGrid},
+                 {name, kName},       {qth, kQth},       {address1, kAddress}, {address2, kAddress},
                  {remarks, kRemarks}, {qslMgr, kQslMgr}, {iota, kIota}};
     for (const auto& t : texts)
         if (t.text.size() > t.width)

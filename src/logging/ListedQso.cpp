@@ -23,8 +23,8 @@ ListedQso ListedQsoOf(DaoBookmark bookmark, const QsoRecord& qso) {
 
 const QStringList& QsoListTitles() {
     static const QStringList titles = {
-        QStringLiteral("Date"), QStringLiteral("Time"),      QStringLiteral("Call"),
-        QStringLiteral("Sent"), QStringLiteral("Rcvd"),      QStringLiteral("Frequency"),
-        QStringLiteral("Mode"), QStringLiteral("S"),         QStringLiteral("R")};
+        QStringLiteral("Date"), QStringLiteral("Time"), QStringLiteral("Call"),
+        QStringLiteral("Sent"), QStringLiteral("Rcvd"), QStringLiteral("Frequency"),
+        QStringLiteral("Mode"), QStringLiteral("S"),    QStringLiteral("R")};
     return titles;
 }

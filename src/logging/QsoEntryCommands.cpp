@@ -72,9 +72,9 @@ void QsoEntryModel::ListQsos(bool latest) {
         return m_prompts->AskOkCancel(QString(), MoreThanQuestion(listed));
     };
     CopyBack found;
-    m_list.SetRows(m_byCountry ? EarlierQsos::ByCountry(*set, m_fields.entity, m_fields.call, m_listBefore,
-                                                        more, &found)
-                               : EarlierQsos::ByCallPrefix(*set, m_fields.call, m_listBefore, more, &found));
+    m_list.SetRows(
+        m_byCountry ? EarlierQsos::ByCountry(*set, m_fields.entity, m_fields.call, m_listBefore, more, &found)
+                    : EarlierQsos::ByCallPrefix(*set, m_fields.call, m_listBefore, more, &found));
     found.ApplyTo(m_fields);
     m_listTitle = kEarlierTitle;
 }
@@ -130,20 +130,20 @@ void QsoEntryModel::ChangeDone(int row) {
     m_list.Replace(row, ListedQsoOf(set->GetBookmark(), qso));
 }
 
-bool QsoEntryModel::DeleteRow(int row) {
+QsoEntryModel::DeleteResult QsoEntryModel::DeleteRow(int row) {
     if (!m_list.IsRow(row) || !m_prompts->AskOkCancel(kAreYouSure, QStringLiteral("Delete qso ?")))
-        return false;
+        return DeleteResult::NotDeleted;
     if (!MoveTo(row) || !m_doc->DeleteCurrentQso())
-        return false;
+        return DeleteResult::NotDeleted;
     m_list.Remove(row);
     // Deleting leaves the record set on the first row: none means the logbook is empty now.
     if (m_doc->QsoSet()->IsEOF()) {
         ClearForm();
-        return true;
+        return DeleteResult::LogbookEmptied;
     }
     ShowEntityLines(m_fields.entity);
     ShowCount();
-    return true;
+    return DeleteResult::Deleted;
 }
 
 bool QsoEntryModel::QslReceivedRow(int row) {

@@ -25,6 +25,7 @@ public:
     static constexpr int kLatestCount = 30;
 
     enum class AddResult { FieldTooLong, CallTooShort, Cancelled, Failed, Added };
+    enum class DeleteResult { NotDeleted, Deleted, LogbookEmptied };
 
     QsoEntryModel(CDreloDoc* doc, EntrySettings* settings, FormPrompts* prompts);
 
@@ -94,7 +95,8 @@ public:
     bool BeginChange(int row, QsoRecord* qso);
     // ...and, after the dialog wrote it, the form follows the changed QSO.
     void ChangeDone(int row);
-    bool DeleteRow(int row);
+    // Asks first; after the last QSO of the logbook the form is cleared as by ClearForm.
+    DeleteResult DeleteRow(int row);
     bool QslReceivedRow(int row);
     bool QslSentToLRow(int row);
 

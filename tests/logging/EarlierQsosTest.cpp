@@ -1,6 +1,6 @@
+#include "logging/EarlierQsos.h"
 #include "../callsign/QStringPrinter.h"
 #include "LoggingFixture.h"
-#include "logging/EarlierQsos.h"
 #include "logging/EntryFields.h"
 
 namespace {
@@ -105,7 +105,8 @@ TEST_F(EarlierQsosTest, CopyBackTakesTheLatestNonEmptyValueOfTheExactCall) {
 TEST_F(EarlierQsosTest, LongListsAskBeforeGoingOn) {
     log.doc.Database().BeginTrans();
     for (int i = 0; i < 10050; ++i)
-        ASSERT_TRUE(log.Add(Qso(qPrintable(QStringLiteral("DL%1").arg(i, 5, 10, QLatin1Char('0'))), 115, 45000)));
+        ASSERT_TRUE(
+            log.Add(Qso(qPrintable(QStringLiteral("DL%1").arg(i, 5, 10, QLatin1Char('0'))), 115, 45000)));
     log.doc.Database().CommitTrans();
 
     QList<int> asked;
@@ -113,7 +114,8 @@ TEST_F(EarlierQsosTest, LongListsAskBeforeGoingOn) {
         asked << n;
         return false;
     };
-    EXPECT_EQ(EarlierQsos::ByCallPrefix(Set(), QStringLiteral("DL"), true, stopAtFirst, nullptr).size(), 1000u);
+    EXPECT_EQ(EarlierQsos::ByCallPrefix(Set(), QStringLiteral("DL"), true, stopAtFirst, nullptr).size(),
+              1000u);
     EXPECT_EQ(asked, QList<int>({1000}));
 
     asked.clear();
@@ -133,18 +135,21 @@ TEST_F(EarlierQsosTest, MarkedListsOneQslStateByEntityAndCall) {
         int sent;
     } rows[] = {{"PA3X", 223, 0}, {"DL2B", 115, 0}, {"DL1A", 115, 0}, {"ON4X", 35, 3}, {"G4X", 107, 2}};
     for (const Row& r : rows)
-        ASSERT_TRUE(log.Add(MakeQso(QString::fromLatin1(r.call), r.entity, 0, QStringLiteral("20"), 0, r.sent)));
+        ASSERT_TRUE(
+            log.Add(MakeQso(QString::fromLatin1(r.call), r.entity, 0, QStringLiteral("20"), 0, r.sent)));
     EXPECT_EQ(Calls(EarlierQsos::MarkedSent(Set(), 0)), QStringList({"ON4X", "DL1A", "DL2B", "PA3X"}).mid(1));
     EXPECT_EQ(Calls(EarlierQsos::MarkedSent(Set(), 3)), QStringList({"ON4X"}));
     EXPECT_TRUE(EarlierQsos::MarkedSent(Set(), 1).empty());
 }
 
 TEST(ListedQso, ShowsTheStoredQsoInItsColumns) {
-    QsoRecord q = MakeQso(QStringLiteral("DL1ABC  "), 115, 8, QStringLiteral("20"), 1, 3, DateOf(2024, 3, 9, 7, 5));
+    QsoRecord q =
+        MakeQso(QStringLiteral("DL1ABC  "), 115, 8, QStringLiteral("20"), 1, 3, DateOf(2024, 3, 9, 7, 5));
     q.Sent = QStringLiteral("599");
     q.Rcvd = QStringLiteral("57");
     q.Freq = QStringLiteral("14.070.0");
     const ListedQso row = ListedQsoOf(42, q);
     EXPECT_EQ(row.bookmark, 42);
-    EXPECT_EQ(row.columns, QStringList({"09-03-2024", "07:05", "DL1ABC", "599", "57", "14.070.0", "PSK31", "D", "Y"}));
+    EXPECT_EQ(row.columns,
+              QStringList({"09-03-2024", "07:05", "DL1ABC", "599", "57", "14.070.0", "PSK31", "D", "Y"}));
 }

@@ -1,9 +1,10 @@
+#include "logging/EditQsoModel.h"
 #include "../callsign/QStringPrinter.h"
 #include "LoggingFixture.h"
-#include "logging/EditQsoModel.h"
 
 TEST(EditQsoModel, WritesBackWhatWasNotTouchedExactly) {
-    QsoRecord stored = MakeQso(QStringLiteral("DL1ABC"), 500, 12, QStringLiteral("20"), 7, 9, 45000.123456789);
+    QsoRecord stored =
+        MakeQso(QStringLiteral("DL1ABC"), 500, 12, QStringLiteral("20"), 7, 9, 45000.123456789);
     stored.Name = QString(30, QLatin1Char('N'));
     stored.Iota = QStringLiteral("EU-123");
     EditQsoModel edit(stored);

@@ -25,8 +25,8 @@ TEST(EntryTextRules, IotaGetsItsDashAfterTwoCharacters) {
     const struct {
         const char* typed;
         const char* kept;
-    } cases[] = {{"EU123", "EU-123"}, {"EU-123", "EU-123"}, {"OC1", "OC-1"},    {"AF", "AF"},
-                 {"", ""},            {"EU1234", "EU1234"}, {"E-1", "E--1"}};
+    } cases[] = {{"EU123", "EU-123"},  {"EU-123", "EU-123"}, {"OC1", "OC-1"}, {"AF", "AF"}, {"", ""},
+                 {"EU1234", "EU1234"}, {"E-1", "E--1"}};
     for (const auto& c : cases)
         EXPECT_EQ(IotaWithDash(QString::fromLatin1(c.typed)), QString::fromLatin1(c.kept)) << c.typed;
 }
@@ -113,7 +113,8 @@ TEST(EntrySettings, WritesTheRememberedValues) {
 }
 
 TEST(EntryFields, MapOntoTheLogbookColumns) {
-    QsoRecord q = MakeQso(QStringLiteral("DL1ABC"), 115, 1, QStringLiteral("20"), 1, 3, DateOf(2024, 3, 10, 14, 37));
+    QsoRecord q =
+        MakeQso(QStringLiteral("DL1ABC"), 115, 1, QStringLiteral("20"), 1, 3, DateOf(2024, 3, 10, 14, 37));
     q.Name = QStringLiteral("Hans   ");
     q.Iota = QStringLiteral("EU-123");
     q.Freq = QStringLiteral("14.205.0");

@@ -40,11 +40,12 @@ struct OpenLogbook {
             return rows;
         }
         sqlite3_stmt* stmt = nullptr;
-        sqlite3_prepare_v2(db,
-                           "SELECT Date, Call, Name, Qth, Address1, Address2, Remarks, Band, Cqzone, Freq, Grid, "
-                           "Power, Qslmgr, Qslrcvd, Qslsent, Mode, Rcvd, Sent, Comboland, Iota FROM logbook "
-                           "ORDER BY rowid",
-                           -1, &stmt, nullptr);
+        sqlite3_prepare_v2(
+            db,
+            "SELECT Date, Call, Name, Qth, Address1, Address2, Remarks, Band, Cqzone, Freq, Grid, "
+            "Power, Qslmgr, Qslrcvd, Qslsent, Mode, Rcvd, Sent, Comboland, Iota FROM logbook "
+            "ORDER BY rowid",
+            -1, &stmt, nullptr);
         const auto text = [&](int column) {
             return QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(stmt, column)));
         };

@@ -1,8 +1,8 @@
+#include "logging/QsoEntryModel.h"
 #include "../callsign/QStringPrinter.h"
 #include "LoggingFixture.h"
 #include "callsign/InformationLines.h"
 #include "logging/EditQsoModel.h"
-#include "logging/QsoEntryModel.h"
 
 namespace {
 
@@ -397,12 +397,12 @@ TEST_F(ConfirmingEntryModel, DeleteAsksAndClearsTheFormAfterTheLastQso) {
     ASSERT_EQ(model.List().Count(), 2);
 
     log.prompts.SetAnswer(false);
-    EXPECT_FALSE(model.DeleteRow(0));
+    EXPECT_EQ(model.DeleteRow(0), QsoEntryModel::DeleteResult::NotDeleted);
     EXPECT_EQ(log.Rows().size(), 2u);
     EXPECT_EQ(log.prompts.questions, QStringList({"Are you sure?|Delete qso ?"}));
 
     log.prompts.SetAnswer(true);
-    EXPECT_TRUE(model.DeleteRow(0));
+    EXPECT_EQ(model.DeleteRow(0), QsoEntryModel::DeleteResult::Deleted);
     ASSERT_EQ(log.Rows().size(), 1u);
     EXPECT_EQ(log.Rows()[0].Band, QStringLiteral("40"));
     EXPECT_EQ(model.List().Count(), 1);
@@ -411,7 +411,7 @@ TEST_F(ConfirmingEntryModel, DeleteAsksAndClearsTheFormAfterTheLastQso) {
     EXPECT_EQ(model.Fields().call, QStringLiteral("DL1ABC"));
     log.ExpectStatsInStep();
 
-    EXPECT_TRUE(model.DeleteRow(0));
+    EXPECT_EQ(model.DeleteRow(0), QsoEntryModel::DeleteResult::LogbookEmptied);
     EXPECT_TRUE(log.Rows().empty());
     EXPECT_EQ(model.Fields().call, QString()) << "the cleared state";
     EXPECT_EQ(model.CountText(), QString());

@@ -18,9 +18,8 @@
 #include <QDateEdit>
 #include <QFontDatabase>
 #include <QGridLayout>
-#include <QHBoxLayout>
-#include <QVBoxLayout>
 #include <QGroupBox>
+#include <QHBoxLayout>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
@@ -29,6 +28,7 @@
 #include <QTableView>
 #include <QTimeEdit>
 #include <QTimer>
+#include <QVBoxLayout>
 #include <algorithm>
 
 namespace {
@@ -166,7 +166,9 @@ void CDreloView::BuildLayout() {
     // Date to report on the first line, frequency to locator on the second, captions above; each
     // field as wide as its longest text.
     const QFontMetrics metrics = fontMetrics();
-    auto width = [&](int characters) { return metrics.horizontalAdvance(QString(characters, QLatin1Char('0'))) + 14; };
+    auto width = [&](int characters) {
+        return metrics.horizontalAdvance(QString(characters, QLatin1Char('0'))) + 14;
+    };
     auto line = [&](std::initializer_list<std::tuple<const char*, QWidget*, int>> cells) {
         auto* row = new QHBoxLayout;
         row->setSpacing(6);
@@ -184,10 +186,17 @@ void CDreloView::BuildLayout() {
     };
     auto* top = new QVBoxLayout;
     top->setSpacing(3);
-    top->addLayout(line({{"&Date", m_date, 0}, {"&Time", m_time, 0}, {"&Call", m_call, 12},
-                         {"&Sent", m_sent, 3}, {"&Rcvd", m_rcvd, 3}}));
-    top->addLayout(line({{"Freq&uency", m_freq, 9}, {"&Band", m_band, 3}, {"&Mode", m_mode, 0},
-                         {"&Power", m_power, 4}, {"CQ &zone", m_cqZone, 2}, {"&Grid", m_grid, 6}}));
+    top->addLayout(line({{"&Date", m_date, 0},
+                         {"&Time", m_time, 0},
+                         {"&Call", m_call, 12},
+                         {"&Sent", m_sent, 3},
+                         {"&Rcvd", m_rcvd, 3}}));
+    top->addLayout(line({{"Freq&uency", m_freq, 9},
+                         {"&Band", m_band, 3},
+                         {"&Mode", m_mode, 0},
+                         {"&Power", m_power, 4},
+                         {"CQ &zone", m_cqZone, 2},
+                         {"&Grid", m_grid, 6}}));
 
     // The station's details, captions to the left.
     auto* details = new QGridLayout;
@@ -201,7 +210,7 @@ void CDreloView::BuildLayout() {
     const struct {
         const char* caption;
         QWidget* field;
-    } rows[] = {{"&Name", m_name},         {"Qth", m_qth},           {"&Address1", m_address1},
+    } rows[] = {{"&Name", m_name},        {"Qth", m_qth},          {"&Address1", m_address1},
                 {"Address2", m_address2}, {"Remar&ks", m_remarks}, {"Country", m_country}};
     int row = 1;
     for (const auto& r : rows) {
@@ -274,10 +283,10 @@ void CDreloView::BuildLayout() {
     main->addLayout(lower);
 
     // The tab order follows the visual order: left column top to bottom, then the list.
-    QWidget* order[] = {m_date,    m_time,     m_call,     m_sent,    m_rcvd,    m_freq,   m_band,
-                        m_mode,    m_power,    m_cqZone,   m_grid,    m_qslSent, m_qslRcvd, m_name,
-                        m_qth,     m_address1, m_address2, m_remarks, m_country, m_qslMgr, m_iota,
-                        m_byCountry, m_listBefore, m_list};
+    QWidget* order[] = {m_date,    m_time,   m_call,  m_sent,      m_rcvd,       m_freq,
+                        m_band,    m_mode,   m_power, m_cqZone,    m_grid,       m_qslSent,
+                        m_qslRcvd, m_name,   m_qth,   m_address1,  m_address2,   m_remarks,
+                        m_country, m_qslMgr, m_iota,  m_byCountry, m_listBefore, m_list};
     for (size_t i = 0; i + 1 < std::size(order); ++i)
         setTabOrder(order[i], order[i + 1]);
 }
@@ -321,8 +330,8 @@ void CDreloView::BuildCommands() {
                                QKeySequence(Qt::CTRL | Qt::Key_L), &CDreloView::OnLookupL);
     QAction* markedD = Command("LookupMarkedDAction", QStringLiteral("Lookup Qso's marked \"D\"\tCtrl+D"),
                                QKeySequence(Qt::CTRL | Qt::Key_D), &CDreloView::OnLookupD);
-    m_menuCommands = {m_addAction, clear, rst, m_actualTimeAction, lookup, change,
-                      remove,      received, sent, markedL, markedD};
+    m_menuCommands = {m_addAction, clear,   rst,    m_actualTimeAction, lookup, change, remove, received,
+                      sent,        markedL, markedD};
     m_rowCommands = {change, remove, received, sent};
 
     m_keyCommands = {Command("SetNowAction", QStringLiteral("Set date and time now\tAlt+F3"),
@@ -345,7 +354,7 @@ void CDreloView::Connect() {
     });
     const struct {
         QLineEdit* field;
-        QString EntryFields::* value;
+        QString EntryFields::*value;
     } texts[] = {{m_sent, &EntryFields::sent},         {m_rcvd, &EntryFields::rcvd},
                  {m_band, &EntryFields::band},         {m_power, &EntryFields::power},
                  {m_cqZone, &EntryFields::cqZone},     {m_grid, &EntryFields::grid},
@@ -378,7 +387,8 @@ void CDreloView::Connect() {
         Show();
     });
 
-    connect(m_list->selectionModel(), &QItemSelectionModel::selectionChanged, this, &CDreloView::UpdateCommands);
+    connect(m_list->selectionModel(), &QItemSelectionModel::selectionChanged, this,
+            &CDreloView::UpdateCommands);
     connect(&m_model.List(), &QAbstractItemModel::modelReset, this, &CDreloView::UpdateCommands);
     connect(&m_model.List(), &QAbstractItemModel::rowsRemoved, this, &CDreloView::UpdateCommands);
     connect(m_clock, &QTimer::timeout, this, [this] {
@@ -421,8 +431,8 @@ void CDreloView::Show() {
     Show(m_country, f.entity);
     Show(m_qslMgr, f.qslMgr);
     Show(m_iota, f.iota);
-    for (auto [box, on] : {std::pair{m_byCountry, m_model.SearchByCountry()},
-                           std::pair{m_listBefore, m_model.ListBefore()}}) {
+    for (auto [box, on] :
+         {std::pair{m_byCountry, m_model.SearchByCountry()}, std::pair{m_listBefore, m_model.ListBefore()}}) {
         const QSignalBlocker block(box);
         box->setChecked(on);
     }
@@ -573,8 +583,12 @@ void CDreloView::OnChange() {
 
 void CDreloView::OnDelete() {
     const int row = SelectedRow();
-    if (row >= 0 && m_model.DeleteRow(row))
-        Show();
+    if (row < 0)
+        return;
+    const QsoEntryModel::DeleteResult result = m_model.DeleteRow(row);
+    Show();
+    if (result == QsoEntryModel::DeleteResult::LogbookEmptied)
+        FocusAfterEntry();
 }
 
 void CDreloView::OnQslReceived() {

@@ -59,9 +59,10 @@ void CEditQsoDialog::Build() {
     const struct {
         const char* caption;
         QWidget* field;
-    } cells[] = {{"&Date", m_date},       {"&Time", m_time},     {"&Call", m_call},     {"&Sent", m_sent},
-                 {"&Rcvd", m_rcvd},       {"Freq&uency", m_freq}, {"&Band", m_band},     {"&Mode", m_mode},
-                 {"&Power", m_power},     {"&Grid", m_grid},     {"Qsl mgr", m_qslMgr}, {"CQ &zone", m_cqZone},
+    } cells[] = {{"&Date", m_date},       {"&Time", m_time},       {"&Call", m_call},
+                 {"&Sent", m_sent},       {"&Rcvd", m_rcvd},       {"Freq&uency", m_freq},
+                 {"&Band", m_band},       {"&Mode", m_mode},       {"&Power", m_power},
+                 {"&Grid", m_grid},       {"Qsl mgr", m_qslMgr},   {"CQ &zone", m_cqZone},
                  {"Qsl sent", m_qslSent}, {"Qsl rcvd", m_qslRcvd}, {"Iota", m_iota}};
     // Five fields a line, captions above.
     int i = 0;
@@ -78,7 +79,7 @@ void CEditQsoDialog::Build() {
     const struct {
         const char* caption;
         QWidget* field;
-    } rows[] = {{"&Name", m_name},         {"Qth", m_qth},           {"&Address1", m_address1},
+    } rows[] = {{"&Name", m_name},        {"Qth", m_qth},          {"&Address1", m_address1},
                 {"Address2", m_address2}, {"Remar&ks", m_remarks}, {"Country", m_country}};
     int row = 0;
     for (const auto& r : rows) {
@@ -102,10 +103,9 @@ void CEditQsoDialog::Build() {
     main->addLayout(details);
     main->addWidget(buttons);
 
-    QWidget* order[] = {m_date,   m_time,    m_call,    m_sent,     m_rcvd,     m_freq,
-                        m_band,   m_mode,    m_power,   m_grid,     m_qslMgr,   m_cqZone,
-                        m_qslSent, m_qslRcvd, m_iota,   m_name,     m_qth,      m_address1,
-                        m_address2, m_remarks, m_country, buttons};
+    QWidget* order[] = {m_date,  m_time,     m_call,     m_sent,    m_rcvd,    m_freq,    m_band, m_mode,
+                        m_power, m_grid,     m_qslMgr,   m_cqZone,  m_qslSent, m_qslRcvd, m_iota, m_name,
+                        m_qth,   m_address1, m_address2, m_remarks, m_country, buttons};
     for (size_t k = 0; k + 1 < std::size(order); ++k)
         setTabOrder(order[k], order[k + 1]);
 }
@@ -124,7 +124,7 @@ void CEditQsoDialog::Connect() {
     });
     const struct {
         QLineEdit* field;
-        QString EntryFields::* value;
+        QString EntryFields::*value;
     } texts[] = {{m_sent, &EntryFields::sent},         {m_rcvd, &EntryFields::rcvd},
                  {m_band, &EntryFields::band},         {m_power, &EntryFields::power},
                  {m_grid, &EntryFields::grid},         {m_qslMgr, &EntryFields::qslMgr},
@@ -137,13 +137,14 @@ void CEditQsoDialog::Connect() {
                 [&f, value = t.value](const QString& text) { f.*value = text; });
     const struct {
         DropDownList* list;
-        int EntryFields::* value;
+        int EntryFields::*value;
     } lists[] = {{m_mode, &EntryFields::mode},
                  {m_qslSent, &EntryFields::qslSent},
                  {m_qslRcvd, &EntryFields::qslRcvd},
                  {m_country, &EntryFields::entity}};
     for (const auto& l : lists)
-        connect(l.list, &QComboBox::currentIndexChanged, this, [&f, value = l.value](int index) { f.*value = index; });
+        connect(l.list, &QComboBox::currentIndexChanged, this,
+                [&f, value = l.value](int index) { f.*value = index; });
 }
 
 void CEditQsoDialog::Show() {

@@ -64,8 +64,10 @@ TEST_F(EditDialog, ShowsFullWidthTextsAndWritesThemBackUncut) {
     EXPECT_EQ(Text("QslMgrEdit"), stored.Qslmgr);
     EXPECT_EQ(Text("FrequencyEdit"), stored.Freq);
     EXPECT_EQ(Text("PowerEdit"), stored.Power);
-    EXPECT_EQ(dialog->findChild<QComboBox*>(QStringLiteral("ModeList"))->currentText(), QStringLiteral("PSK31"));
-    EXPECT_EQ(dialog->findChild<QComboBox*>(QStringLiteral("QslSentList"))->currentText(), QStringLiteral("D"));
+    EXPECT_EQ(dialog->findChild<QComboBox*>(QStringLiteral("ModeList"))->currentText(),
+              QStringLiteral("PSK31"));
+    EXPECT_EQ(dialog->findChild<QComboBox*>(QStringLiteral("QslSentList"))->currentText(),
+              QStringLiteral("D"));
     EXPECT_EQ(dialog->findChild<QComboBox*>(QStringLiteral("CountryList"))->currentIndex(), 115);
     EXPECT_EQ(dialog->findChild<QDateEdit*>(QStringLiteral("DateEdit"))->date(), QDate(1899, 12, 30));
     EXPECT_EQ(dialog->findChild<QTimeEdit*>(QStringLiteral("TimeEdit"))->time(), QTime(0, 0));

@@ -38,8 +38,7 @@ protected:
         ASSERT_TRUE(QTest::qWaitForWindowActive(view.get()));
         Press(Qt::Key_F3, Qt::AltModifier); // the pickers now read the fixed clock
     }
-    template <typename T = QWidget>
-    T* Find(const char* name) {
+    template <typename T = QWidget> T* Find(const char* name) {
         T* widget = view->findChild<T*>(QLatin1String(name));
         EXPECT_NE(widget, nullptr) << name;
         return widget;
@@ -67,7 +66,9 @@ protected:
         TypeInto("CallEdit", call);
         Press(Qt::Key_Tab);
     }
-    QString FocusName() const { return QApplication::focusWidget() ? QApplication::focusWidget()->objectName() : QString(); }
+    QString FocusName() const {
+        return QApplication::focusWidget() ? QApplication::focusWidget()->objectName() : QString();
+    }
 
     OpenLogbook log;
     std::unique_ptr<CDreloView> view;
@@ -80,10 +81,15 @@ protected:
 
 class CorrectedEntryForm : public EntryForm {
 protected:
-    CorrectedEntryForm() : EntryForm({{"Settings/Utc_Offset", -5}, {"Settings/Utc_Min_Offset", 30},
-                                      {"Default/DefFreq", "7.050.0"}, {"Default/DefBand", "40"},
-                                      {"Default/DefMode", 1}, {"Default/DefRst1", "57"},
-                                      {"Default/DefRst2", "55"}, {"Default/DefPwr", "400"}}) {}
+    CorrectedEntryForm()
+        : EntryForm({{"Settings/Utc_Offset", -5},
+                     {"Settings/Utc_Min_Offset", 30},
+                     {"Default/DefFreq", "7.050.0"},
+                     {"Default/DefBand", "40"},
+                     {"Default/DefMode", 1},
+                     {"Default/DefRst1", "57"},
+                     {"Default/DefRst2", "55"},
+                     {"Default/DefPwr", "400"}}) {}
 };
 
 } // namespace
@@ -92,10 +98,10 @@ TEST_F(EntryForm, ShowsEveryFieldWithItsLimitsAndTheListColumns) {
     const struct {
         const char* name;
         int maxLength;
-    } fields[] = {{"SentEdit", 3},     {"RcvdEdit", 3},      {"FrequencyEdit", 8}, {"BandEdit", 3},
-                  {"PowerEdit", 4},    {"CqZoneEdit", 2},    {"GridEdit", 6},      {"NameEdit", 30},
-                  {"QthEdit", 30},     {"Address1Edit", 30}, {"Address2Edit", 30}, {"RemarksEdit", 30},
-                  {"QslMgrEdit", 12},  {"IotaEdit", 6}};
+    } fields[] = {{"SentEdit", 3},    {"RcvdEdit", 3},      {"FrequencyEdit", 8}, {"BandEdit", 3},
+                  {"PowerEdit", 4},   {"CqZoneEdit", 2},    {"GridEdit", 6},      {"NameEdit", 30},
+                  {"QthEdit", 30},    {"Address1Edit", 30}, {"Address2Edit", 30}, {"RemarksEdit", 30},
+                  {"QslMgrEdit", 12}, {"IotaEdit", 6}};
     for (const auto& f : fields)
         EXPECT_EQ(Edit(f.name)->maxLength(), f.maxLength) << f.name;
     EXPECT_EQ(Find<QComboBox>("CountryList")->count(), 457);
@@ -116,7 +122,8 @@ TEST_F(EntryForm, ShowsEveryFieldWithItsLimitsAndTheListColumns) {
     }
     EXPECT_TRUE(List()->showGrid());
     EXPECT_TRUE(List()->horizontalHeader()->sectionsMovable());
-    EXPECT_EQ(Find<QGroupBox>("QsoListGroup")->title(), QStringLiteral("   Your latest qso's (shortkey Ctrl+F6)"));
+    EXPECT_EQ(Find<QGroupBox>("QsoListGroup")->title(),
+              QStringLiteral("   Your latest qso's (shortkey Ctrl+F6)"));
     for (const char* blue : {"CountryLine", "DistanceLine", "WorkedCw", "WorkedSsb", "WorkedRtty"})
         EXPECT_EQ(Find<QLabel>(blue)->palette().color(QPalette::WindowText), QColor(0, 0, 238)) << blue;
     EXPECT_EQ(Label("WorkedHeader"), QStringLiteral("160\t80\t40\t30\t20\t17\t15\t12\t10\t 6\t 2"));
@@ -403,12 +410,14 @@ TEST_F(ConfirmingEntryForm, RowKeysActOnTheSelectedQso) {
     log.prompts.SetAnswer(true);
     Press(Qt::Key_F8);
     EXPECT_TRUE(log.Rows().empty());
-    EXPECT_EQ(log.prompts.questions, QStringList({"Are you sure?|Delete qso ?", "Are you sure?|Delete qso ?"}));
+    EXPECT_EQ(log.prompts.questions,
+              QStringList({"Are you sure?|Delete qso ?", "Are you sure?|Delete qso ?"}));
     // The last QSO is gone: the form is in the cleared state.
     EXPECT_EQ(Text("CallEdit"), QString());
     EXPECT_EQ(Label("CountLabel"), QString());
     EXPECT_EQ(List()->model()->rowCount(), 0);
     EXPECT_FALSE(Action("DeleteQsoAction")->isEnabled());
+    EXPECT_EQ(FocusName(), QStringLiteral("DateEdit"));
     log.ExpectStatsInStep();
 }
 
@@ -460,16 +469,24 @@ TEST_F(EntryForm, ChangeOpensTheEditDialogAndRewritesTheRow) {
         dialog->findChild<QLineEdit*>(QStringLiteral("NameEdit"))->setText(QStringLiteral("Changed"));
         dialog->reject();
     });
-    QTest::mouseDClick(List()->viewport(), Qt::LeftButton, {}, List()->visualRect(List()->model()->index(0, 2)).center());
+    QTest::mouseDClick(List()->viewport(), Qt::LeftButton, {},
+                       List()->visualRect(List()->model()->index(0, 2)).center());
     EXPECT_EQ(log.Rows()[0].Name, QStringLiteral("Hans"));
 }
 
 TEST_F(EntryForm, TabOrderFollowsTheVisualOrder) {
-    const QStringList expected = {"DateEdit",     "TimeEdit",      "CallEdit",      "SentEdit",      "RcvdEdit",
-                                  "FrequencyEdit", "BandEdit",     "ModeList",      "PowerEdit",     "CqZoneEdit",
-                                  "GridEdit",     "QslSentList",   "QslRcvdList",   "NameEdit",      "QthEdit",
-                                  "Address1Edit", "Address2Edit",  "RemarksEdit",   "CountryList",   "QslMgrEdit",
-                                  "IotaEdit",     "SearchByCountryCheck", "ListBeforeCheck", "QsoList"};
+    const QStringList expected = {"DateEdit",        "TimeEdit",
+                                  "CallEdit",        "SentEdit",
+                                  "RcvdEdit",        "FrequencyEdit",
+                                  "BandEdit",        "ModeList",
+                                  "PowerEdit",       "CqZoneEdit",
+                                  "GridEdit",        "QslSentList",
+                                  "QslRcvdList",     "NameEdit",
+                                  "QthEdit",         "Address1Edit",
+                                  "Address2Edit",    "RemarksEdit",
+                                  "CountryList",     "QslMgrEdit",
+                                  "IotaEdit",        "SearchByCountryCheck",
+                                  "ListBeforeCheck", "QsoList"};
     QStringList chain;
     QWidget* w = Find("DateEdit");
     for (int guard = 0; guard < 200 && chain.size() < expected.size(); ++guard) {
