@@ -1,5 +1,6 @@
 #include "callsign/InformationLines.h"
 
+#include "callsign/DxccEntity.h"
 #include "callsign/GreatCircle.h"
 #include "callsign/Locator.h"
 
@@ -27,4 +28,14 @@ QString LocatorDistanceLine(float ownLatitude, float ownLongitude, const QString
         return QString::fromLatin1(kNoValidLocatorLine);
     const double distance = LocatorDistance(ownLatitude, ownLongitude, locator);
     return DistanceLine(distance, LocatorBearing(ownLatitude, ownLongitude, locator, distance));
+}
+
+QString CountryLine(int row) {
+    const DxccEntity& entity = EntityAt(row);
+    return CountryLine(QString::fromLatin1(entity.name), QString::fromLatin1(entity.prefix),
+                       QString::fromLatin1(entity.utcOffset), QString::fromLatin1(entity.continent));
+}
+
+QString EntityDistanceLine(float ownLatitude, float ownLongitude, int row) {
+    return EntityDistanceLine(ownLatitude, ownLongitude, EntityLatitude(row), EntityLongitude(row));
 }

@@ -21,3 +21,9 @@ QString EntityDistanceLine(float ownLatitude, float ownLongitude, double entityL
 
 // The distance line to the centre of a locator, or kNoValidLocatorLine.
 QString LocatorDistanceLine(float ownLatitude, float ownLongitude, const QString& locator);
+
+// The country line of an entity row, from its stored fields.
+QString CountryLine(int row);
+
+// The distance line from the own station to an entity row's position.
+QString EntityDistanceLine(float ownLatitude, float ownLongitude, int row);

@@ -1,0 +1,626 @@
+#include "logging/ui/CDreloView.h"
+
+#include "callsign/Modes.h"
+#include "callsign/QslStates.h"
+#include "callsign/ui/ReceivedReportPrefill.h"
+#include "logdb/CDreloDoc.h"
+#include "logging/CountryNames.h"
+#include "logging/EntrySettings.h"
+#include "logging/ui/CEditQsoDialog.h"
+#include "logging/ui/DropDownList.h"
+#include "logging/ui/FormWidgets.h"
+#include "logging/ui/MessageBoxPrompts.h"
+#include "logging/ui/TabbedLineLabel.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QDateEdit>
+#include <QFontDatabase>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QSignalBlocker>
+#include <QTableView>
+#include <QTimeEdit>
+#include <QTimer>
+#include <QVBoxLayout>
+#include <algorithm>
+
+namespace {
+
+// Blue, as the form draws its information lines.
+void MakeBlue(QLabel* label) {
+    QPalette palette = label->palette();
+    palette.setColor(QPalette::WindowText, QColor(0, 0, 238));
+    label->setPalette(palette);
+}
+
+// A focus change inside the form, as opposed to a message box or another window taking it.
+bool FieldLeft(QEvent* event) {
+    if (event->type() != QEvent::FocusOut)
+        return false;
+    const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
+    return reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason;
+}
+
+class WaitCursor {
+public:
+    WaitCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
+    ~WaitCursor() { QApplication::restoreOverrideCursor(); }
+    WaitCursor(const WaitCursor&) = delete;
+    WaitCursor& operator=(const WaitCursor&) = delete;
+};
+
+} // namespace
+
+CDreloView::CDreloView(CDreloDoc* doc, EntrySettings* settings, FormPrompts* prompts, QWidget* parent)
+    : QWidget(parent), m_ownSettings(settings ? nullptr : std::make_unique<EntrySettings>()),
+      m_ownPrompts(prompts ? nullptr : std::make_unique<MessageBoxPrompts>(this)), m_doc(doc),
+      m_prompts(prompts ? prompts : m_ownPrompts.get()),
+      m_model(doc, settings ? settings : m_ownSettings.get(), m_prompts) {
+    setObjectName(QStringLiteral("DreloView"));
+    BuildFields();
+    BuildLayout();
+    BuildCommands();
+    m_model.Open();
+    Show();
+    Connect();
+}
+
+CDreloView::~CDreloView() {
+    m_model.Close();
+}
+
+void CDreloView::BuildFields() {
+    using namespace FormWidgets;
+    namespace W = FieldWidth;
+    m_date = DateField(this, "DateEdit");
+    m_time = TimeField(this, "TimeEdit");
+    m_call = CallField(this, "CallEdit");
+    m_sent = TextField(this, "SentEdit", W::kSent);
+    m_rcvd = TextField(this, "RcvdEdit", W::kRcvd);
+    m_freq = TextField(this, "FrequencyEdit", W::kFreq);
+    m_band = TextField(this, "BandEdit", W::kBand);
+    m_mode = List(this, "ModeList", ModeNames());
+    m_power = TextField(this, "PowerEdit", W::kPower);
+    m_cqZone = TextField(this, "CqZoneEdit", W::kCqZone);
+    m_grid = CapitalsField(this, "GridEdit", W::kGrid);
+    m_qslSent = List(this, "QslSentList", QslSentLetters());
+    m_qslRcvd = List(this, "QslRcvdList", QslReceivedLetters());
+    m_name = TextField(this, "NameEdit", W::kName);
+    m_qth = TextField(this, "QthEdit", W::kQth);
+    m_address1 = TextField(this, "Address1Edit", W::kAddress);
+    m_address2 = TextField(this, "Address2Edit", W::kAddress);
+    m_remarks = TextField(this, "RemarksEdit", W::kRemarks);
+    m_country = List(this, "CountryList", CountryNames());
+    m_country->setMaxVisibleItems(20);
+    m_qslMgr = TextField(this, "QslMgrEdit", W::kQslMgr);
+    m_iota = TextField(this, "IotaEdit", W::kIota);
+
+    m_byCountry = new QCheckBox(QStringLiteral("search by\ncall or country"), this);
+    m_byCountry->setObjectName(QStringLiteral("SearchByCountryCheck"));
+    m_listBefore = new QCheckBox(QStringLiteral("List qso's b4"), this);
+    m_listBefore->setObjectName(QStringLiteral("ListBeforeCheck"));
+
+    m_listGroup = new QGroupBox(QsoEntryModel::kEarlierTitle, this);
+    m_listGroup->setObjectName(QStringLiteral("QsoListGroup"));
+    m_list = new QTableView(m_listGroup);
+    m_list->setObjectName(QStringLiteral("QsoList"));
+    m_list->setModel(&m_model.List());
+    m_list->setShowGrid(true);
+    m_list->setSelectionBehavior(QAbstractItemView::SelectRows);
+    m_list->setSelectionMode(QAbstractItemView::SingleSelection);
+    m_list->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    m_list->setTabKeyNavigation(false);
+    m_list->verticalHeader()->hide();
+    m_list->verticalHeader()->setDefaultSectionSize(m_list->fontMetrics().height() + 4);
+    m_list->horizontalHeader()->setSectionsMovable(true);
+    m_list->horizontalHeader()->setHighlightSections(false);
+    m_list->horizontalHeader()->setMinimumSectionSize(12);
+    // The column widths keep their proportions and grow with the font until a date fits.
+    const double scale =
+        std::max(1.0, (m_list->fontMetrics().horizontalAdvance(QStringLiteral("00-00-0000")) + 10) / 63.0);
+    for (int c = 0; c < kQsoListColumnCount; ++c)
+        m_list->setColumnWidth(c, int(kQsoListColumnWidths[c] * scale + 0.5));
+    m_list->viewport()->installEventFilter(this);
+
+    m_count = new QLabel(this);
+    m_count->setObjectName(QStringLiteral("CountLabel"));
+    m_countryLine = new QLabel(this);
+    m_countryLine->setObjectName(QStringLiteral("CountryLine"));
+    m_distanceLine = new QLabel(this);
+    m_distanceLine->setObjectName(QStringLiteral("DistanceLine"));
+    const char* workedNames[3] = {"WorkedCw", "WorkedSsb", "WorkedRtty"};
+    for (int i = 0; i < 3; ++i) {
+        m_worked[i] = new TabbedLineLabel(this);
+        m_worked[i]->setObjectName(QLatin1String(workedNames[i]));
+        MakeBlue(m_worked[i]);
+    }
+    MakeBlue(m_countryLine);
+    MakeBlue(m_distanceLine);
+    // The information lines show the stored fields' padding; a fixed-pitch font keeps it.
+    QFont fixed = QFontDatabase::systemFont(QFontDatabase::FixedFont);
+    m_countryLine->setFont(fixed);
+    m_distanceLine->setFont(fixed);
+
+    ReceivedReportPrefill::Install(m_sent, m_rcvd);
+    for (QLineEdit* field : {m_call, m_grid, m_iota})
+        field->installEventFilter(this);
+
+    m_clock = new QTimer(this);
+    m_clock->setInterval(1000);
+}
+
+void CDreloView::BuildLayout() {
+    auto label = [this](const QString& text, QWidget* buddy) {
+        auto* l = new QLabel(text, this);
+        l->setBuddy(buddy);
+        return l;
+    };
+
+    // Date to report on the first line, frequency to locator on the second, captions above; each
+    // field as wide as its longest text.
+    const QFontMetrics metrics = fontMetrics();
+    auto width = [&](int characters) {
+        return metrics.horizontalAdvance(QString(characters, QLatin1Char('0'))) + 14;
+    };
+    auto line = [&](std::initializer_list<std::tuple<const char*, QWidget*, int>> cells) {
+        auto* row = new QHBoxLayout;
+        row->setSpacing(6);
+        for (const auto& [caption, field, characters] : cells) {
+            auto* cell = new QVBoxLayout;
+            cell->setSpacing(1);
+            cell->addWidget(label(QString::fromLatin1(caption), field));
+            if (characters > 0)
+                field->setFixedWidth(width(characters));
+            cell->addWidget(field);
+            row->addLayout(cell);
+        }
+        row->addStretch();
+        return row;
+    };
+    auto* top = new QVBoxLayout;
+    top->setSpacing(3);
+    top->addLayout(line({{"&Date", m_date, 0},
+                         {"&Time", m_time, 0},
+                         {"&Call", m_call, 12},
+                         {"&Sent", m_sent, 3},
+                         {"&Rcvd", m_rcvd, 3}}));
+    top->addLayout(line({{"Freq&uency", m_freq, 9},
+                         {"&Band", m_band, 3},
+                         {"&Mode", m_mode, 0},
+                         {"&Power", m_power, 4},
+                         {"CQ &zone", m_cqZone, 2},
+                         {"&Grid", m_grid, 6}}));
+
+    // The station's details, captions to the left.
+    auto* details = new QGridLayout;
+    details->setVerticalSpacing(3);
+    details->addWidget(label(QStringLiteral("Sent <Qsl> Rcvd"), m_qslSent), 0, 0);
+    auto* qsl = new QHBoxLayout;
+    qsl->addWidget(m_qslSent);
+    qsl->addWidget(m_qslRcvd);
+    qsl->addStretch();
+    details->addLayout(qsl, 0, 1, 1, 3);
+    const struct {
+        const char* caption;
+        QWidget* field;
+    } rows[] = {{"&Name", m_name},        {"Qth", m_qth},          {"&Address1", m_address1},
+                {"Address2", m_address2}, {"Remar&ks", m_remarks}, {"Country", m_country}};
+    int row = 1;
+    for (const auto& r : rows) {
+        details->addWidget(label(QString::fromLatin1(r.caption), r.field), row, 0);
+        details->addWidget(r.field, row, 1, 1, 3);
+        ++row;
+    }
+    details->addWidget(label(QStringLiteral("Qsl mgr"), m_qslMgr), row, 0);
+    details->addWidget(m_qslMgr, row, 1);
+    details->addWidget(label(QStringLiteral("Iota"), m_iota), row, 2, Qt::AlignRight);
+    details->addWidget(m_iota, row, 3);
+    details->setColumnStretch(1, 1);
+
+    auto* left = new QVBoxLayout;
+    left->addLayout(top);
+    left->addSpacing(6);
+    left->addLayout(details);
+    left->addStretch();
+
+    // The QSO list with its switches and count.
+    auto* switches = new QHBoxLayout;
+    switches->addWidget(m_byCountry);
+    switches->addWidget(m_listBefore);
+    switches->addStretch();
+    auto* listLayout = new QVBoxLayout(m_listGroup);
+    listLayout->setContentsMargins(4, 4, 4, 4);
+    listLayout->addWidget(m_list);
+    auto* count = new QHBoxLayout;
+    count->addWidget(new QLabel(QStringLiteral("Total qso's found:"), this));
+    count->addWidget(m_count);
+    count->addStretch();
+    auto* right = new QVBoxLayout;
+    right->addLayout(switches);
+    right->addWidget(m_listGroup, 1);
+    right->addLayout(count);
+
+    auto* upper = new QHBoxLayout;
+    upper->addLayout(left, 0);
+    upper->addLayout(right, 1);
+
+    // Worked and confirmed marks per band, one line per mode, under the band titles.
+    auto* worked = new QGroupBox(QStringLiteral("Worked / Confirmed"), this);
+    worked->setObjectName(QStringLiteral("WorkedGroup"));
+    auto* workedGrid = new QGridLayout(worked);
+    workedGrid->setContentsMargins(6, 2, 6, 2);
+    workedGrid->setVerticalSpacing(0);
+    auto* header = new TabbedLineLabel(worked);
+    header->setObjectName(QStringLiteral("WorkedHeader"));
+    header->setText(QStringLiteral("160\t80\t40\t30\t20\t17\t15\t12\t10\t 6\t 2"));
+    workedGrid->addWidget(header, 0, 1);
+    const char* modes[3] = {"CW", "SSB", "RTTY"};
+    for (int i = 0; i < 3; ++i) {
+        workedGrid->addWidget(new QLabel(QLatin1String(modes[i]), worked), i + 1, 0);
+        workedGrid->addWidget(m_worked[i], i + 1, 1);
+    }
+    workedGrid->setColumnStretch(2, 1);
+
+    auto* info = new QVBoxLayout;
+    info->setSpacing(1);
+    info->addWidget(m_countryLine);
+    info->addWidget(m_distanceLine);
+    info->addStretch();
+    auto* lower = new QHBoxLayout;
+    lower->addLayout(info, 1);
+    lower->addWidget(worked);
+
+    auto* main = new QVBoxLayout(this);
+    main->setContentsMargins(8, 6, 8, 6);
+    main->addLayout(upper, 1);
+    main->addLayout(lower);
+
+    // The tab order follows the visual order: left column top to bottom, then the list.
+    QWidget* order[] = {m_date,    m_time,   m_call,  m_sent,      m_rcvd,       m_freq,
+                        m_band,    m_mode,   m_power, m_cqZone,    m_grid,       m_qslSent,
+                        m_qslRcvd, m_name,   m_qth,   m_address1,  m_address2,   m_remarks,
+                        m_country, m_qslMgr, m_iota,  m_byCountry, m_listBefore, m_list};
+    for (size_t i = 0; i + 1 < std::size(order); ++i)
+        setTabOrder(order[i], order[i + 1]);
+}
+
+QAction* CDreloView::Command(const char* objectName, const QString& text, const QKeySequence& key,
+                             void (CDreloView::*handler)()) {
+    auto* action = new QAction(text, this);
+    action->setObjectName(QLatin1String(objectName));
+    // Tool bars show the text without its key.
+    action->setIconText(QString(text).remove(QLatin1Char('&')).section(QLatin1Char('\t'), 0, 0));
+    action->setShortcut(key);
+    // Each open logbook has its own form: the keys act on the form that holds the focus.
+    action->setShortcutContext(Qt::WidgetWithChildrenShortcut);
+    if (handler)
+        connect(action, &QAction::triggered, this, handler);
+    addAction(action);
+    return action;
+}
+
+void CDreloView::BuildCommands() {
+    m_addAction = Command("AddQsoAction", QStringLiteral("&Add Qso\tF10"), Qt::Key_F10, &CDreloView::OnAdd);
+    QAction* clear =
+        Command("ClearFormAction", QStringLiteral("&Clear Form\tF3"), Qt::Key_F3, &CDreloView::OnClear);
+    QAction* rst =
+        Command("SetRstAction", QStringLiteral("S&et Rst to 599/59\tF9"), Qt::Key_F9, &CDreloView::OnSetRst);
+    m_actualTimeAction = Command("ActualTimeAction", QStringLiteral("Actual Time\tCtrl+A"),
+                                 QKeySequence(Qt::CTRL | Qt::Key_A), nullptr);
+    m_actualTimeAction->setCheckable(true);
+    connect(m_actualTimeAction, &QAction::toggled, this, &CDreloView::OnActualTime);
+    QAction* lookup =
+        Command("LookupAction", QStringLiteral("&Lookup Qso's\tF6"), Qt::Key_F6, &CDreloView::OnLookup);
+    QAction* change =
+        Command("ChangeQsoAction", QStringLiteral("C&hange Qso\tF4"), Qt::Key_F4, &CDreloView::OnChange);
+    QAction* remove =
+        Command("DeleteQsoAction", QStringLiteral("&Delete Qso\tF8"), Qt::Key_F8, &CDreloView::OnDelete);
+    QAction* received = Command("QslRcvdAction", QStringLiteral("&Set Qsl Rcvd to Y\tF5"), Qt::Key_F5,
+                                &CDreloView::OnQslReceived);
+    QAction* sent = Command("QslSentLAction", QStringLiteral("Set Qsl Sent to L\tAlt+L"),
+                            QKeySequence(Qt::ALT | Qt::Key_L), &CDreloView::OnQslSentL);
+    QAction* markedL = Command("LookupMarkedLAction", QStringLiteral("&Lookup Qso's marked \"L\"\tCtrl+L"),
+                               QKeySequence(Qt::CTRL | Qt::Key_L), &CDreloView::OnLookupL);
+    QAction* markedD = Command("LookupMarkedDAction", QStringLiteral("Lookup Qso's marked \"D\"\tCtrl+D"),
+                               QKeySequence(Qt::CTRL | Qt::Key_D), &CDreloView::OnLookupD);
+    m_menuCommands = {m_addAction, clear,   rst,    m_actualTimeAction, lookup, change, remove, received,
+                      sent,        markedL, markedD};
+    m_rowCommands = {change, remove, received, sent};
+
+    m_keyCommands = {Command("SetNowAction", QStringLiteral("Set date and time now\tAlt+F3"),
+                             QKeySequence(Qt::ALT | Qt::Key_F3), &CDreloView::OnSetNow),
+                     Command("LatestQsosAction", QStringLiteral("Latest Qso's\tCtrl+F6"),
+                             QKeySequence(Qt::CTRL | Qt::Key_F6), &CDreloView::OnLatest)};
+}
+
+void CDreloView::Connect() {
+    EntryFields& f = m_model.Fields();
+    connect(m_date, &QDateEdit::dateChanged, this, [&f](QDate d) { f.date = d; });
+    connect(m_time, &QTimeEdit::timeChanged, this, [&f](QTime t) { f.time = t; });
+    connect(m_call, &QLineEdit::textChanged, this, [this](const QString& text) {
+        m_model.CallEdited(text);
+        Show();
+    });
+    connect(m_freq, &QLineEdit::textChanged, this, [this](const QString& text) {
+        m_model.FrequencyEdited(text);
+        Show();
+    });
+    const struct {
+        QLineEdit* field;
+        QString EntryFields::*value;
+    } texts[] = {{m_sent, &EntryFields::sent},         {m_rcvd, &EntryFields::rcvd},
+                 {m_band, &EntryFields::band},         {m_power, &EntryFields::power},
+                 {m_cqZone, &EntryFields::cqZone},     {m_grid, &EntryFields::grid},
+                 {m_name, &EntryFields::name},         {m_qth, &EntryFields::qth},
+                 {m_address1, &EntryFields::address1}, {m_address2, &EntryFields::address2},
+                 {m_remarks, &EntryFields::remarks},   {m_qslMgr, &EntryFields::qslMgr},
+                 {m_iota, &EntryFields::iota}};
+    for (const auto& t : texts)
+        connect(t.field, &QLineEdit::textChanged, this,
+                [&f, value = t.value](const QString& text) { f.*value = text; });
+
+    connect(m_mode, &QComboBox::currentIndexChanged, this, [this](int index) {
+        m_model.ModeSelected(index);
+        Show();
+    });
+    connect(m_qslSent, &QComboBox::currentIndexChanged, this, [&f](int index) { f.qslSent = index; });
+    connect(m_qslRcvd, &QComboBox::currentIndexChanged, this, [&f](int index) { f.qslRcvd = index; });
+    connect(m_country, &QComboBox::currentIndexChanged, this, [this](int index) {
+        m_model.CountrySelected(index);
+        Show();
+    });
+    for (DropDownList* list : {m_mode, m_qslSent, m_qslRcvd, m_country})
+        connect(list, &DropDownList::popupOpened, this, [this](bool open) { m_model.SetListOpen(open); });
+    connect(m_byCountry, &QCheckBox::toggled, this, [this](bool on) {
+        m_model.SetSearchByCountry(on);
+        Show();
+    });
+    connect(m_listBefore, &QCheckBox::toggled, this, [this](bool on) {
+        m_model.SetListBefore(on);
+        Show();
+    });
+
+    connect(m_list->selectionModel(), &QItemSelectionModel::selectionChanged, this,
+            &CDreloView::UpdateCommands);
+    connect(&m_model.List(), &QAbstractItemModel::modelReset, this, &CDreloView::UpdateCommands);
+    connect(&m_model.List(), &QAbstractItemModel::rowsRemoved, this, &CDreloView::UpdateCommands);
+    connect(m_clock, &QTimer::timeout, this, [this] {
+        m_model.ClockTick();
+        Show();
+    });
+
+    // Every field sees the form's keys as commands first, as accelerators work.
+    for (QWidget* child : findChildren<QWidget*>())
+        child->installEventFilter(this);
+}
+
+void CDreloView::Show() {
+    using FormWidgets::Show;
+    const EntryFields& f = m_model.Fields();
+    if (m_date->date() != f.date && f.date.isValid()) {
+        const QSignalBlocker block(m_date);
+        m_date->setDate(f.date);
+    }
+    if (m_time->time() != f.time && f.time.isValid()) {
+        const QSignalBlocker block(m_time);
+        m_time->setTime(f.time);
+    }
+    Show(m_call, f.call);
+    Show(m_sent, f.sent);
+    Show(m_rcvd, f.rcvd);
+    Show(m_freq, f.freq);
+    Show(m_band, f.band);
+    Show(m_mode, f.mode);
+    Show(m_power, f.power);
+    Show(m_cqZone, f.cqZone);
+    Show(m_grid, f.grid);
+    Show(m_qslSent, f.qslSent);
+    Show(m_qslRcvd, f.qslRcvd);
+    Show(m_name, f.name);
+    Show(m_qth, f.qth);
+    Show(m_address1, f.address1);
+    Show(m_address2, f.address2);
+    Show(m_remarks, f.remarks);
+    Show(m_country, f.entity);
+    Show(m_qslMgr, f.qslMgr);
+    Show(m_iota, f.iota);
+    for (auto [box, on] :
+         {std::pair{m_byCountry, m_model.SearchByCountry()}, std::pair{m_listBefore, m_model.ListBefore()}}) {
+        const QSignalBlocker block(box);
+        box->setChecked(on);
+    }
+    m_listGroup->setTitle(m_model.ListTitle());
+    m_count->setText(m_model.CountText());
+    m_countryLine->setText(m_model.CountryLine());
+    m_distanceLine->setText(m_model.DistanceLine());
+    const QStringList& worked = m_model.WorkedLines();
+    for (int i = 0; i < 3; ++i)
+        m_worked[i]->setText(worked.value(i));
+    if (worked != m_shownWorked) {
+        m_shownWorked = worked;
+        Q_EMIT workedLinesChanged(worked);
+    }
+    UpdateCommands();
+}
+
+void CDreloView::UpdateCommands() {
+    m_addAction->setEnabled(m_model.CanAdd());
+    const bool selected = SelectedRow() >= 0;
+    for (QAction* action : m_rowCommands)
+        action->setEnabled(selected);
+}
+
+int CDreloView::SelectedRow() const {
+    const QModelIndexList rows = m_list->selectionModel()->selectedRows();
+    return rows.isEmpty() ? -1 : rows.first().row();
+}
+
+void CDreloView::FocusAfterEntry() {
+    (m_model.ActualTime() ? static_cast<QWidget*>(m_call) : m_date)->setFocus(Qt::OtherFocusReason);
+}
+
+bool CDreloView::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::ShortcutOverride) {
+        // Keys that are commands of the form go to the command, not to the field (Ctrl+A would
+        // otherwise select the field's text).
+        const QKeySequence key(static_cast<QKeyEvent*>(event)->keyCombination());
+        for (const QList<QAction*>* list : {&m_menuCommands, &m_keyCommands})
+            for (QAction* action : *list)
+                if (action->isEnabled() && action->shortcut() == key)
+                    return true;
+        return false;
+    }
+    if (watched == m_list->viewport() && event->type() == QEvent::MouseButtonDblClick) {
+        OnListDoubleClick();
+        return true;
+    }
+    if (FieldLeft(event)) {
+        if (watched == m_call) {
+            if (m_model.CallChanged()) {
+                WaitCursor wait;
+                m_model.LeaveCall();
+            }
+        } else if (watched == m_grid) {
+            m_model.LeaveGrid();
+        } else if (watched == m_iota) {
+            m_model.LeaveIota();
+        } else {
+            return false;
+        }
+        Show();
+    }
+    return false;
+}
+
+void CDreloView::keyPressEvent(QKeyEvent* event) {
+    // Enter anywhere in the form adds the QSO, as the form's default button.
+    if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) &&
+        !(event->modifiers() & ~Qt::KeypadModifier)) {
+        OnAdd();
+        return;
+    }
+    QWidget::keyPressEvent(event);
+}
+
+void CDreloView::OnAdd() {
+    const QsoEntryModel::AddResult result = m_model.AddQso();
+    Show();
+    if (result != QsoEntryModel::AddResult::Added)
+        return;
+    Q_EMIT qsoAdded(m_model.LastAdded());
+    FocusAfterEntry();
+}
+
+void CDreloView::OnClear() {
+    {
+        WaitCursor wait;
+        m_model.ClearForm();
+        Show();
+    }
+    FocusAfterEntry();
+}
+
+void CDreloView::OnSetRst() {
+    m_model.SetDefaultReports();
+    Show();
+}
+
+void CDreloView::OnActualTime(bool on) {
+    m_model.SetActualTime(on);
+    if (on)
+        m_clock->start();
+    else
+        m_clock->stop();
+    Q_EMIT actualTimeChanged(on);
+}
+
+void CDreloView::OnSetNow() {
+    m_model.SetNowUnlessListOpen();
+    Show();
+}
+
+void CDreloView::OnLatest() {
+    m_model.ListLatest();
+    Show();
+}
+
+void CDreloView::OnLookup() {
+    WaitCursor wait;
+    m_model.Lookup();
+    Show();
+}
+
+void CDreloView::OnLookupL() {
+    WaitCursor wait;
+    m_model.LookupMarked(kQslSentL);
+    Show();
+}
+
+void CDreloView::OnLookupD() {
+    WaitCursor wait;
+    m_model.LookupMarked(kQslSentD);
+    Show();
+}
+
+void CDreloView::OnChange() {
+    const int row = SelectedRow();
+    QsoRecord stored;
+    if (row < 0 || !m_model.BeginChange(row, &stored))
+        return;
+    CEditQsoDialog dialog(stored, m_doc, this);
+    if (dialog.exec() != QDialog::Accepted)
+        return;
+    m_model.ChangeDone(row);
+    Show();
+}
+
+void CDreloView::OnDelete() {
+    const int row = SelectedRow();
+    if (row < 0)
+        return;
+    const QsoEntryModel::DeleteResult result = m_model.DeleteRow(row);
+    Show();
+    if (result == QsoEntryModel::DeleteResult::LogbookEmptied)
+        FocusAfterEntry();
+}
+
+void CDreloView::OnQslReceived() {
+    const int row = SelectedRow();
+    if (row >= 0 && m_model.QslReceivedRow(row))
+        Show();
+}
+
+void CDreloView::OnQslSentL() {
+    const int row = SelectedRow();
+    if (row >= 0 && m_model.QslSentToLRow(row))
+        Show();
+}
+
+void CDreloView::OnListDoubleClick() {
+    if (SelectedRow() < 0) {
+        m_prompts->Warn(QStringLiteral("No qso selected !  "));
+        return;
+    }
+    OnChange();
+}
+
+void CDreloView::SetRadioReading(int mode, const QString& frequency) {
+    m_model.SetRadioReading(mode, frequency);
+    Show();
+}
+
+void CDreloView::TakeExternalQso(bool addNow) {
+    m_model.SetNow();
+    m_model.CallEdited(m_call->text());
+    m_model.LeaveCall();
+    Show();
+    if (addNow)
+        OnAdd();
+}
