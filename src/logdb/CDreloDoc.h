@@ -29,7 +29,8 @@ public:
     bool IsOpen() const { return m_qsos != nullptr; }
     const QString& PathName() const { return m_path; }
     int Version() const { return m_version; }
-    // Why the last open failed when no message said it (a locked statistics file).
+    // Why the last open failed when no message said it (a locked or read-only statistics
+    // file); empty when a message was shown.
     const QString& LastError() const { return m_lastError; }
 
     DaoDatabase& Database() { return m_db; }

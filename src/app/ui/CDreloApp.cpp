@@ -1,5 +1,7 @@
 #include "app/ui/CDreloApp.h"
 
+#include "app/ui/DreloTemplates.h"
+
 #include "app/AppDirectory.h"
 #include "app/MostRecentLogbook.h"
 #include "app/SingleInstance.h"
@@ -18,10 +20,9 @@ CDreloApp::CDreloApp(QStringList arguments, QString instanceName, QObject* paren
 CDreloApp::~CDreloApp() = default;
 
 DocTemplateTable CDreloApp::CreateTemplates() {
-    DocTemplateTable templates;
-    // Each window kind registers its view here when it is built, at its fixed position
-    // (see WindowKinds.h); until then the main frame offers no command for it.
-    return templates;
+    // Each window kind registers its view at its fixed position (see WindowKinds.h); a kind
+    // without a view gets no command.
+    return DreloTemplates();
 }
 
 std::unique_ptr<CMainFrame> CDreloApp::CreateMainFrame(DocTemplateTable templates) {

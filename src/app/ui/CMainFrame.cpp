@@ -94,10 +94,12 @@ CMainFrame::CMainFrame(DocTemplateTable templates, QWidget* parent)
     LoadSettings();
     CreateActions();
     CreateMenus();
+    CreateLogbookMenus();
     CreateToolBars();
     CreateStatusBar();
 
     connect(m_mdi, &QMdiArea::subWindowActivated, this, [this] {
+        UpdateLogbookMenus();
         UpdateCommandStates();
         UpdateTitle();
     });
@@ -390,11 +392,6 @@ void CMainFrame::UpdateTitle() {
 }
 
 // --- Logbooks ---
-
-bool CMainFrame::OpenLogbook(const QString& path) {
-    Q_UNUSED(path);
-    return false;
-}
 
 bool CMainFrame::CreateLogbookFile(const QString& path) {
     return BuildLogbookFile(path, m_feedback.get());

@@ -3,6 +3,7 @@
 #include "app/ProgressReporter.h"
 #include "app/RecentFileList.h"
 #include "app/ui/CDocTemplate.h"
+#include <functional>
 
 #include <QMainWindow>
 #include <QPointer>
@@ -10,6 +11,7 @@
 #include <memory>
 
 class CChildFrame;
+class CDreloDoc;
 class QLabel;
 class QMdiArea;
 class QMenu;
@@ -116,8 +118,8 @@ Q_SIGNALS:
 protected:
     // Hooks for the logbook document. They are virtual so that tests can watch the commands
     // that lead to them.
-    // TODO(lead): open the logbook as a CDreloDoc and show its entry form (kind 0); return
-    // false when the document did not open (its message has been shown).
+    // Opens the logbook as a document and shows its entry form, or activates the form of a
+    // logbook that is open already; false when it did not open (a message has said why).
     virtual bool OpenLogbook(const QString& path);
     // Builds a new logbook database file at path; false after the builder showed its message.
     virtual bool CreateLogbookFile(const QString& path);
@@ -145,6 +147,11 @@ private:
     void AddToolWindowCommand(QMenu* menu, int kind, const QString& text, const QKeySequence& key,
                               const QString& path = QString());
     QString FileDialog(const QString& objectName, const QString& title, const QString& folder);
+    // The menus of the active logbook: its entry form's commands and the document's.
+    void CreateLogbookMenus();
+    void UpdateLogbookMenus();
+    CDreloDoc* ActiveLogbook() const;
+    void RunOnActiveLogbook(const std::function<void(CDreloDoc&)>& command);
 
     DocTemplateTable m_templates;
     DreloSettings m_settings;
@@ -158,6 +165,8 @@ private:
     QToolBar* m_logbookBar = nullptr;
     QMenu* m_fileMenu = nullptr;
     QMenu* m_windowMenu = nullptr;
+    QMenu* m_qsoMenu = nullptr;
+    QList<QAction*> m_logbookCommands;
     QAction* m_recentSeparator = nullptr;
     QList<QAction*> m_recentActions;
     QAction* m_cutAction = nullptr;

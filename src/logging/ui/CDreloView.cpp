@@ -315,7 +315,7 @@ void CDreloView::BuildCommands() {
     m_actualTimeAction = Command("ActualTimeAction", QStringLiteral("Actual Time\tCtrl+A"),
                                  QKeySequence(Qt::CTRL | Qt::Key_A), nullptr);
     m_actualTimeAction->setCheckable(true);
-    connect(m_actualTimeAction, &QAction::toggled, this, &CDreloView::OnActualTime);
+    connect(m_actualTimeAction, &QAction::toggled, this, &CDreloView::OnActualTimeToggled);
     QAction* lookup =
         Command("LookupAction", QStringLiteral("&Lookup Qso's\tF6"), Qt::Key_F6, &CDreloView::OnLookup);
     QAction* change =
@@ -532,7 +532,7 @@ void CDreloView::OnSetRst() {
     Show();
 }
 
-void CDreloView::OnActualTime(bool on) {
+void CDreloView::OnActualTimeToggled(bool on) {
     m_model.SetActualTime(on);
     if (on)
         m_clock->start();
@@ -623,4 +623,35 @@ void CDreloView::TakeExternalQso(bool addNow) {
     Show();
     if (addNow)
         OnAdd();
+}
+
+void CDreloView::TriggerCommand(const char* objectName) {
+    for (QAction* action : m_menuCommands) {
+        if (action->objectName() == QLatin1String(objectName)) {
+            action->trigger(); // a disabled command does nothing
+            return;
+        }
+    }
+}
+
+void CDreloView::OnLookupQso() {
+    TriggerCommand("LookupAction");
+}
+void CDreloView::OnChangeQso() {
+    TriggerCommand("ChangeQsoAction");
+}
+void CDreloView::OnDeleteQso() {
+    TriggerCommand("DeleteQsoAction");
+}
+void CDreloView::OnSetQslRcvd() {
+    TriggerCommand("QslRcvdAction");
+}
+void CDreloView::OnClearForm() {
+    TriggerCommand("ClearFormAction");
+}
+void CDreloView::OnAddQso() {
+    TriggerCommand("AddQsoAction");
+}
+void CDreloView::OnActualTime() {
+    TriggerCommand("ActualTimeAction");
 }

@@ -53,6 +53,17 @@ public:
     // with addNow the QSO is added as by F10.
     void TakeExternalQso(bool addNow);
 
+public Q_SLOTS:
+    // The buttons of the main frame's "Logbook" bar land here and run the form's commands.
+    void OnLookupQso();
+    void OnChangeQso();
+    void OnDeleteQso();
+    void OnSetQslRcvd();
+    void OnClearForm();
+    void OnSetRst();
+    void OnAddQso();
+    void OnActualTime();
+
 Q_SIGNALS:
     void actualTimeChanged(bool on);
     // A QSO was written to the logbook (for the contest windows).
@@ -73,13 +84,13 @@ private:
                      void (CDreloView::*handler)());
     void Show();
     void UpdateCommands();
+    void TriggerCommand(const char* objectName);
     int SelectedRow() const;
     void FocusAfterEntry();
 
     void OnAdd();
     void OnClear();
-    void OnSetRst();
-    void OnActualTime(bool on);
+    void OnActualTimeToggled(bool on);
     void OnSetNow();
     void OnLatest();
     void OnLookup();
