@@ -1,8 +1,7 @@
 #include "interchange/AdifImport.h"
 
 #include "app/ProgressReporter.h"
-#include "interchange/AdifRecordBuilder.h"
-#include "interchange/AdifTokenizer.h"
+#include "interchange/AdifReader.h"
 #include "interchange/DuplicateQsoTest.h"
 #include "logdb/CDreloDoc.h"
 
@@ -45,8 +44,8 @@ AdifImportResult ImportAdif(CDreloDoc& doc, const QString& adifPath, const QStri
         return result;
     const QByteArrayView text(bytes);
 
-    const qsizetype start = AdifTokenizer::RecordsStart(text);
-    if (start < 0) {
+    AdifReader reader(text);
+    if (!reader.HasRecords()) {
         result.status = AdifImportResult::NoHeaderEnd;
         return result;
     }
@@ -68,26 +67,15 @@ AdifImportResult ImportAdif(CDreloDoc& doc, const QString& adifPath, const QStri
     const QString oldIndex = set->GetCurrentIndex();
     set->SetCurrentIndex(QStringLiteral("DateIdx"));
 
-    AdifRecordBuilder builder(DetectTextEncoding(text));
-    AdifTokenizer tokenizer(text, start);
     int shown = -1;
-    for (AdifToken token = tokenizer.Next(); token.kind != AdifToken::End; token = tokenizer.Next()) {
-        const int percent = text.isEmpty() ? 100 : int(tokenizer.Position() * 100 / text.size());
+    AdifImportedQso record;
+    while (reader.Next(&record)) {
+        const int percent = int(reader.Position() * 100 / qMax(reader.Size(), qsizetype(1)));
         if (percent != shown) {
             bar.SetStatusText(QStringLiteral("Add database %1 %").arg(percent));
             bar.SetProgress(percent);
             shown = percent;
         }
-        if (token.kind == AdifToken::Field) {
-            builder.AddField(token.name, token.data, token.rest);
-            continue;
-        }
-        if (token.kind == AdifToken::EndOfHeader || builder.IsEmpty()) {
-            // Header fields of a file that begins with a tag, or an <EOR> that closes nothing.
-            builder.Reset();
-            continue;
-        }
-        const AdifImportedQso record = builder.Finish();
         for (const QString& line : record.errors)
             writeError(line.toUtf8() + "\r\n");
         result.questionable += int(record.errors.size());
@@ -101,6 +89,10 @@ AdifImportResult ImportAdif(CDreloDoc& doc, const QString& adifPath, const QStri
         }
     }
 
+    if (result.status == AdifImportResult::Imported && shown != 100) {
+        bar.SetStatusText(QStringLiteral("Add database 100 %"));
+        bar.SetProgress(100);
+    }
     if (result.questionable == 0)
         writeError("None\r\n");
     errors.close();
