@@ -170,7 +170,8 @@ void AdifRecordBuilder::AddField(QByteArrayView name, QByteArrayView data, QByte
     const QString value = Decode(data);
     switch (field) {
     case Field::Call:
-        m_call = value.toUpper();
+        // Blanks around a call would make every later import of the same file miss the duplicate.
+        m_call = value.trimmed().toUpper();
         break;
     case Field::Name:
         m_name = value;

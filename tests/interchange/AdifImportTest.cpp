@@ -1,6 +1,6 @@
 #include "interchange/AdifImport.h"
-#include "support/LogbookFixtures.h"
 #include "LogbookDoc.h"
+#include "support/LogbookFixtures.h"
 
 #include <QRandomGenerator>
 #include <gtest/gtest.h>
@@ -60,6 +60,16 @@ TEST(AdifImport, CountsDuplicatesAddedAndQuestionable) {
     EXPECT_EQ(progress.last, 100);
 }
 
+TEST(AdifImport, CallWithBlanksIsADuplicateTheSecondTime) {
+    LogbookDoc log;
+    const QString file = log.Write(QStringLiteral("in.adi"),
+                                   kHeader + "<CALL:8> pa0abc <QSO_DATE:8>20240315<BAND:2>20<MODE:2>CW<EOR>");
+    const QString errors = log.FilePath(QStringLiteral("error.txt"));
+    EXPECT_EQ(ImportAdif(log.doc, file, errors).added, 1);
+    EXPECT_EQ(ImportAdif(log.doc, file, errors).before, 1);
+    EXPECT_EQ(log.Rows().front().Call, QStringLiteral("PA0ABC"));
+}
+
 TEST(AdifImport, SummaryWithoutErrors) {
     AdifImportResult r;
     r.before = 3;
@@ -115,7 +125,8 @@ TEST(AdifImport, BadInputReadsWhatCanBeRead) {
     } cases[] = {
         {"truncated inside the second record", kHeader + good + good.left(40), 1},
         {"tag longer than its line", kHeader + "<CALL:40>PA0X\r\n<BAND:3>20m<MODE:2>CW<EOR>", 1},
-        {"negative and huge lengths", kHeader + "<CALL:-4>PA0X<BAND:2>20<EOR>\r\n<NAME:99999999999999>Bob <EOR>\r\n" + good, 2},
+        {"negative and huge lengths",
+         kHeader + "<CALL:-4>PA0X<BAND:2>20<EOR>\r\n<NAME:99999999999999>Bob <EOR>\r\n" + good, 2},
         {"tags without >", kHeader + "<CALL:4 PA0X\r\n<BAND:3 20m<EOR" + good, 1},
         {"10 MB line", kHeader + QByteArray(10 * 1024 * 1024, '<') + good, 1},
         {"binary bytes", kHeader + random + "\r\n" + good, -1},

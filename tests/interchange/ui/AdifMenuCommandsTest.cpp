@@ -7,6 +7,7 @@
 #include <QDesktopServices>
 #include <QDir>
 #include <QFileDialog>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QUrl>
@@ -31,7 +32,10 @@ ModalDriver::Answer ChooseFile(const QString& path, QString* title = nullptr) {
         ASSERT_NE(dialog, nullptr);
         if (title)
             *title = dialog->windowTitle();
-        dialog->selectFile(path);
+        // Typed into the name field: selectFile() leaves a focused field alone.
+        auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+        ASSERT_NE(name, nullptr);
+        name->setText(path);
         static_cast<QDialog*>(dialog)->accept(); // QFileDialog::accept, which checks the file
     };
 }

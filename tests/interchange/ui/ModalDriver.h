@@ -1,6 +1,8 @@
 #pragma once
 // Answers the modal dialogs that a command opens, one after the other, while the command runs.
 #include <QApplication>
+#include <QDialog>
+#include <QElapsedTimer>
 #include <QPointer>
 #include <QTimer>
 #include <QWidget>
@@ -23,9 +25,21 @@ public:
 private:
     void Poll() {
         QWidget* modal = QApplication::activeModalWidget();
-        if (!modal || modal == m_last)
+        if (!modal)
             return;
+        if (modal == m_last) {
+            // An answer that did not close its dialog fails the test instead of hanging it.
+            if (m_answered.elapsed() > 10000) {
+                seen.push_back(QStringLiteral("stuck:") + modal->objectName());
+                if (auto* dialog = qobject_cast<QDialog*>(modal))
+                    dialog->reject();
+                else
+                    modal->close();
+            }
+            return;
+        }
         m_last = modal;
+        m_answered.start();
         seen.push_back(modal->objectName());
         if (m_next < m_answers.size())
             m_answers[m_next++](modal);
@@ -37,4 +51,5 @@ private:
     std::vector<Answer> m_answers;
     size_t m_next = 0;
     QPointer<QWidget> m_last;
+    QElapsedTimer m_answered;
 };
