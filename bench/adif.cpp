@@ -132,6 +132,24 @@ void BM_BareInsertsOneCommitEach(benchmark::State& state) {
     state.counters["QSOs/s"] = benchmark::Counter(double(kQsos), benchmark::Counter::kIsRate);
 }
 
+// The tokenizer and record builder alone, on the file in memory.
+void BM_ReadRecordsOnly(benchmark::State& state) {
+    Fixture& f = Shared();
+    QFile file(f.adif);
+    file.open(QIODevice::ReadOnly);
+    const QByteArray text = file.readAll();
+    for (auto _ : state) {
+        AdifReader reader(text);
+        AdifImportedQso record;
+        int n = 0;
+        while (reader.Next(&record))
+            ++n;
+        if (n != kQsos)
+            state.SkipWithError("records lost");
+    }
+    state.counters["QSOs/s"] = benchmark::Counter(double(kQsos), benchmark::Counter::kIsRate);
+}
+
 void BM_Export(benchmark::State& state) {
     Fixture& f = Shared();
     for (auto _ : state) {
@@ -148,6 +166,7 @@ void BM_Export(benchmark::State& state) {
 BENCHMARK(BM_FirstImport)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(BM_SecondImportAllDuplicates)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(BM_BareInsertsOneCommitEach)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_ReadRecordsOnly)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(BM_Export)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 BENCHMARK_MAIN();
