@@ -1,0 +1,105 @@
+#include "interchange/AdifExport.h"
+
+#include "app/ProgressReporter.h"
+#include "interchange/AdifWriter.h"
+#include "logdb/CDreloDoc.h"
+
+#include <QFile>
+
+namespace {
+
+constexpr qsizetype kFlushBytes = 256 * 1024;
+
+// Puts the record set's index back when the walk is over, whichever way it ends.
+struct IndexKeeper {
+    CDreloDbSet& set;
+    QString index;
+    explicit IndexKeeper(CDreloDbSet& s) : set(s), index(s.GetCurrentIndex()) {}
+    ~IndexKeeper() { set.SetCurrentIndex(index); }
+};
+
+} // namespace
+
+AdifExportResult ExportAdif(CDreloDoc& doc, const QString& path, AdifSelection selection,
+                            ProgressReporter* progress, const QDateTime& now) {
+    AdifExportResult result;
+    CDreloDbSet* set = doc.QsoSet();
+    if (!set)
+        return result;
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        return result;
+
+    const long count = set->GetRecordCount();
+    QByteArray buffer = AdifWriter::Header(QStringLiteral(DRELO_VERSION_TEXT),
+                                           selection == AdifSelection::All ? int(count) : -1, now);
+    if (count <= 0) {
+        result.emptyLogbook = true;
+        result.ok = file.write(buffer) == buffer.size() && file.flush();
+        return result;
+    }
+
+    NullProgress none;
+    ProgressReporter& bar = progress ? *progress : none;
+    bar.CreateStatusProgress(100);
+    const QString oldText = bar.SetStatusText(QStringLiteral("Reading all records"));
+    bool written = true;
+    {
+        IndexKeeper keep(*set);
+        const int mark = int(selection);
+        double startPercent = 0;
+        if (selection == AdifSelection::All) {
+            set->SetCurrentIndex(QStringLiteral("DateIdx"));
+            set->MoveFirst();
+        } else {
+            set->SetCurrentIndex(QStringLiteral("QslSentIdx"));
+            if (set->Seek(QStringLiteral(">="), {mark}))
+                startPercent = set->GetPercentPosition();
+        }
+        // The percent position of each row, counted along instead of asked of the engine per row.
+        int shown = -1;
+        for (long row = 0; set->HasCurrent() && (selection == AdifSelection::All || set->m.Qslsent == mark);
+             ++row, set->MoveNext()) {
+            const int percent = qBound(0, int(startPercent + 100.0 * double(row) / double(count)), 100);
+            if (percent != shown) {
+                bar.SetProgress(percent);
+                shown = percent;
+            }
+            buffer += AdifWriter::Record(set->m);
+            ++result.records;
+            if (buffer.size() >= kFlushBytes) {
+                written = written && file.write(buffer) == buffer.size();
+                buffer.clear();
+            }
+        }
+    }
+    written = written && file.write(buffer) == buffer.size() && file.flush();
+    file.close();
+    bar.DestroyStatusProgress();
+    bar.SetStatusText(oldText);
+    result.ok = written && file.error() == QFileDevice::NoError;
+    return result;
+}
+
+int MarkAdifSelectionSent(CDreloDoc& doc, AdifSelection selection) {
+    CDreloDbSet* set = doc.QsoSet();
+    if (!set || selection == AdifSelection::All)
+        return 0;
+    IndexKeeper keep(*set);
+    set->SetCurrentIndex(QStringLiteral("QslSentIdx"));
+    const int mark = int(selection);
+    // A changed row leaves the run of its mark in this index, so each next one is found by a new
+    // seek rather than by moving on (which would skip rows).
+    const long limit = set->GetRecordCount();
+    int changed = 0;
+    doc.Database().BeginTrans();
+    while (changed < limit && set->Seek(QStringLiteral("="), {mark})) {
+        if (!doc.SetQslSent(2)) {
+            doc.Database().Rollback();
+            return -1;
+        }
+        ++changed;
+    }
+    doc.Database().CommitTrans();
+    return changed;
+}

@@ -1,0 +1,17 @@
+#pragma once
+#include <QDialog>
+
+class QCheckBox;
+
+// "Qsllabels": shown after a label export; its box asks whether the exported QSOs are now sent.
+class CQslLabelsDialog : public QDialog {
+    Q_OBJECT
+public:
+    explicit CQslLabelsDialog(QWidget* parent = nullptr);
+
+    // True when the box "Set qsl sent to Y ?" is ticked.
+    bool SetQslSent() const;
+
+private:
+    QCheckBox* m_setSent;
+};
