@@ -3,6 +3,7 @@
 #include "app/ui/CChildFrame.h"
 #include "app/ui/CLogbookDocument.h"
 #include "app/ui/CMainFrame.h"
+#include "interchange/ui/AdifMenuCommands.h"
 #include "logging/ui/CDreloView.h"
 
 #include <QApplication>
@@ -75,9 +76,35 @@ void CMainFrame::CreateLogbookMenus() {
     m_qsoMenu->setObjectName(QStringLiteral("menuQso"));
     bar->insertMenu(before, m_qsoMenu);
 
+    // File, Export and File, Import.
+    QAction* afterOpen = m_fileMenu->actions().value(2);
+    auto* exportMenu = new QMenu(QStringLiteral("&Export"), this);
+    exportMenu->setObjectName(QStringLiteral("menuExport"));
+    const struct {
+        const char* text;
+        const char* objectName;
+        AdifSelection selection;
+    } exports[] = {{"Adif file", "actionExportAdif", AdifSelection::All},
+                   {"Make adiffile qso's marked \"L\"", "actionExportAdifL", AdifSelection::MarkedL},
+                   {"Make adiffile qso's marked \"D\"", "actionExportAdifD", AdifSelection::MarkedD}};
+    for (const auto& e : exports) {
+        QAction* action = exportMenu->addAction(QLatin1String(e.text), this, [this, selection = e.selection] {
+            RunOnActiveLogbook(
+                [this, selection](CDreloDoc& doc) { ExportAdifCommand(this, doc, selection, this); });
+        });
+        action->setObjectName(QLatin1String(e.objectName));
+        m_logbookCommands << action;
+    }
+    m_fileMenu->insertMenu(afterOpen, exportMenu);
+
     auto* import = new QMenu(QStringLiteral("&Import"), this);
     import->setObjectName(QStringLiteral("menuImport"));
-    QAction* a = import->addAction(QStringLiteral("Add Drelo Db"), this, [this] {
+    QAction* a = import->addAction(QStringLiteral("Adif file"), this, [this] {
+        RunOnActiveLogbook([this](CDreloDoc& doc) { ImportAdifCommand(this, doc, this); });
+    });
+    a->setObjectName(QStringLiteral("actionImportAdif"));
+    m_logbookCommands << a;
+    a = import->addAction(QStringLiteral("Add Drelo Db"), this, [this] {
         RunOnActiveLogbook([this](CDreloDoc& doc) {
             const QString other = FileDialog(QStringLiteral("AddDatabaseDialog"),
                                              QStringLiteral("Open Logbook"), QDir::currentPath());
@@ -90,7 +117,7 @@ void CMainFrame::CreateLogbookMenus() {
     });
     a->setObjectName(QStringLiteral("actionAddDatabase"));
     m_logbookCommands << a;
-    bar->insertMenu(before, import);
+    m_fileMenu->insertMenu(afterOpen, import);
 
     auto* labels = new QMenu(QStringLiteral("&Labels"), this);
     labels->setObjectName(QStringLiteral("menuLabels"));
@@ -141,8 +168,8 @@ void CMainFrame::UpdateLogbookMenus() {
     for (QAction* a : m_logbookCommands)
         a->setEnabled(logbook);
     // The logbook's own menus show only while a logbook window is active.
-    for (const char* name : {"menuImport", "menuLabels"})
-        if (QMenu* menu = TopMenu(menuBar(), QLatin1String(name)))
+    for (const char* name : {"menuExport", "menuImport", "menuLabels"})
+        if (QMenu* menu = findChild<QMenu*>(QLatin1String(name)))
             menu->menuAction()->setVisible(logbook);
     if (view)
         SetActualTimeButton(view->ActualTime());

@@ -9,6 +9,8 @@
 #include "support/LogbookFixtures.h"
 
 #include <QAction>
+#include <QFileDialog>
+#include <QFileInfo>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
@@ -45,6 +47,8 @@ TEST_F(LogbookWindowTest, OpenedLogbookShowsItsEntryFormAndMenus) {
     EXPECT_TRUE(Menu(frame, "menuQso")->menuAction()->isVisible());
     EXPECT_EQ(Menu(frame, "menuQso")->actions(), view->MenuCommands());
     EXPECT_TRUE(Menu(frame, "menuImport")->menuAction()->isVisible());
+    EXPECT_TRUE(Menu(frame, "menuExport")->menuAction()->isVisible());
+    EXPECT_TRUE(Action(frame, "actionImportAdif")->isEnabled());
     EXPECT_TRUE(Action(frame, "actionRebuildStats")->isEnabled());
     EXPECT_TRUE(frame.LogbookBarAction(CMainFrame::kAddQso)->isEnabled());
     EXPECT_EQ(frame.RecentFiles().Files().value(0), path);
@@ -94,4 +98,45 @@ TEST_F(LogbookWindowTest, LabelsCommandTurnsMarkedQsosIntoY) {
     const std::vector<QsoRecord> rows = ReadRows(path);
     EXPECT_EQ(rows[0].Qslsent, 2);
     EXPECT_EQ(rows[1].Qslsent, 3);
+}
+
+TEST_F(LogbookWindowTest, AdifExportAndImportThroughTheFileMenu) {
+    const QString source = AppDir() + QStringLiteral("source.dat");
+    const QString target = AppDir() + QStringLiteral("target.dat");
+    const QString adif = AppDir() + QStringLiteral("all.adi");
+    BuildOldLogbook(source, 10, {MakeQso("DL1ABC", 230, 0, "20", 1), MakeQso("G4AAA", 223, 1, "40", 0, 2)});
+    BuildOldLogbook(target, 10, {});
+    CMainFrame frame(DreloTemplates());
+    frame.show();
+    // Each command asks for its file, then shows its closing message.
+    auto answer = [](const QString& file, QString* closing) {
+        OnNextModal([file, closing](QWidget* w) {
+            auto* dialog = qobject_cast<QFileDialog*>(w);
+            ASSERT_NE(dialog, nullptr);
+            OnNextModal([closing](QWidget* box) {
+                *closing = BoxText(box);
+                if (auto* message = qobject_cast<QMessageBox*>(box))
+                    message->accept();
+                else
+                    box->close();
+            });
+            dialog->selectFile(file);
+            QMetaObject::invokeMethod(dialog, "accept", Qt::QueuedConnection);
+        });
+    };
+
+    ASSERT_TRUE(frame.OpenDocumentFile(source));
+    QString closing;
+    answer(adif, &closing);
+    Action(frame, "actionExportAdif")->trigger();
+    EXPECT_EQ(closing, QStringLiteral("Ready, Made Adif File..."));
+    ASSERT_TRUE(QFileInfo(adif).isFile());
+
+    ASSERT_TRUE(frame.OpenDocumentFile(target));
+    answer(adif, &closing);
+    Action(frame, "actionImportAdif")->trigger();
+    const std::vector<QsoRecord> rows = ReadRows(target);
+    ASSERT_EQ(rows.size(), 2u);
+    EXPECT_EQ(rows[0].Call, QStringLiteral("DL1ABC"));
+    EXPECT_EQ(ReadStatsFile(StatsFilePath(target)), RecountStats(target));
 }

@@ -45,7 +45,7 @@ QMenu* TopMenu(CMainFrame& frame, const QString& title) {
 QStringList MenuTexts(QMenu* menu) {
     QStringList texts;
     for (QAction* a : menu->actions()) {
-        if (!a->isSeparator())
+        if (!a->isSeparator() && a->isVisible())
             texts << a->text();
     }
     return texts;
