@@ -59,6 +59,14 @@ bool DaoDatabase::InTransaction() const {
     return m_db && !sqlite3_get_autocommit(m_db);
 }
 
+bool DaoDatabase::Checkpoint() {
+    if (!m_db)
+        return false;
+    BeforeWrite(); // running cursors would hold the log back
+    return sqlite3_wal_checkpoint_v2(m_db, nullptr, SQLITE_CHECKPOINT_TRUNCATE, nullptr, nullptr) ==
+           SQLITE_OK;
+}
+
 void DaoDatabase::BeforeWrite() {
     ++m_writeSerial;
     for (DaoRecordset* rs : m_recordsets)

@@ -36,6 +36,9 @@ public:
     bool CommitTrans();
     bool Rollback();
     bool InTransaction() const;
+    // Moves every committed change from the write-ahead log into the database file itself, so
+    // a copy of the file alone holds them all.
+    bool Checkpoint();
 
     // Called before every write: puts aside the running cursors and moves the write serial on.
     void BeforeWrite();

@@ -6,6 +6,7 @@
 #include "app/PrefixOverrideFile.h"
 #include "app/ui/CAboutDlg.h"
 #include "app/ui/CChildFrame.h"
+#include "app/ui/CLogbookDocument.h"
 #include "app/ui/CSetupPage.h"
 #include "app/ui/ManagePrefixDialog.h"
 #include "app/ui/MessageBoxFeedback.h"
@@ -521,6 +522,11 @@ void CMainFrame::OnManagePrefix() {
 
 void CMainFrame::BackupDatabases(bool closing) {
     QApplication::setOverrideCursor(Qt::WaitCursor);
+    // The copies must hold every QSO of the open logbooks, also those still in their logs.
+    for (CChildFrame* frame : ChildFrames()) {
+        if (auto* logbook = qobject_cast<CLogbookDocument*>(frame->Document()))
+            logbook->doc.Database().Checkpoint();
+    }
     const LogbookBackup::Result result = LogbookBackup::Run(AppDirectory(), *m_feedback);
     QApplication::restoreOverrideCursor();
     if (!result.ran)

@@ -2,6 +2,7 @@
 #include "app/ProgressReporter.h"
 #include "app/UserFeedback.h"
 #include "app/ui/CChildFrame.h"
+#include "app/ui/CLogbookDocument.h"
 #include "app/ui/DreloTemplates.h"
 #include "logdb/CDreloDoc.h"
 #include "logdb/LogbookFile.h"
@@ -139,4 +140,28 @@ TEST_F(LogbookWindowTest, AdifExportAndImportThroughTheFileMenu) {
     ASSERT_EQ(rows.size(), 2u);
     EXPECT_EQ(rows[0].Call, QStringLiteral("DL1ABC"));
     EXPECT_EQ(ReadStatsFile(StatsFilePath(target)), RecountStats(target));
+}
+
+TEST_F(LogbookWindowTest, BackupOfAnOpenLogbookHoldsItsLatestQsos) {
+    const QString path = AppDir() + QStringLiteral("pa.dat");
+    BuildOldLogbook(path, 10, {});
+    CMainFrame frame(DreloTemplates());
+    frame.show();
+    ASSERT_TRUE(frame.OpenDocumentFile(path));
+    auto* logbook = qobject_cast<CLogbookDocument*>(frame.ActiveDocument());
+    ASSERT_NE(logbook, nullptr);
+    for (int i = 0; i < 20; ++i)
+        ASSERT_TRUE(logbook->doc.AddOrUpdateQso(true, MakeQso(QStringLiteral("K%1AA").arg(i), 330, 0, "20")));
+
+    QString shown;
+    OnNextModal([&shown](QWidget* box) {
+        shown = BoxText(box);
+        ClickBox(box, QMessageBox::Ok);
+    });
+    frame.BackupDatabases(false);
+    EXPECT_EQ(shown, QStringLiteral("Backup is ready...\n1 files copied"));
+    const QString copy = AppDir() + QStringLiteral("Backup/pa.dat");
+    ASSERT_TRUE(QFileInfo(copy).isFile());
+    EXPECT_FALSE(QFileInfo::exists(copy + "-wal"));
+    EXPECT_EQ(ReadRows(copy).size(), 20u);
 }
