@@ -341,9 +341,9 @@ void CDreloView::BuildCommands() {
 }
 
 void CDreloView::Connect() {
+    using namespace FormWidgets;
     EntryFields& f = m_model.Fields();
-    connect(m_date, &QDateEdit::dateChanged, this, [&f](QDate d) { f.date = d; });
-    connect(m_time, &QTimeEdit::timeChanged, this, [&f](QTime t) { f.time = t; });
+    BindDateAndTime(this, f, m_date, m_time);
     connect(m_call, &QLineEdit::textChanged, this, [this](const QString& text) {
         m_model.CallEdited(text);
         Show();
@@ -352,26 +352,26 @@ void CDreloView::Connect() {
         m_model.FrequencyEdited(text);
         Show();
     });
-    const struct {
-        QLineEdit* field;
-        QString EntryFields::*value;
-    } texts[] = {{m_sent, &EntryFields::sent},         {m_rcvd, &EntryFields::rcvd},
-                 {m_band, &EntryFields::band},         {m_power, &EntryFields::power},
-                 {m_cqZone, &EntryFields::cqZone},     {m_grid, &EntryFields::grid},
-                 {m_name, &EntryFields::name},         {m_qth, &EntryFields::qth},
-                 {m_address1, &EntryFields::address1}, {m_address2, &EntryFields::address2},
-                 {m_remarks, &EntryFields::remarks},   {m_qslMgr, &EntryFields::qslMgr},
-                 {m_iota, &EntryFields::iota}};
-    for (const auto& t : texts)
-        connect(t.field, &QLineEdit::textChanged, this,
-                [&f, value = t.value](const QString& text) { f.*value = text; });
+    BindTexts(this, f,
+              {{m_sent, &EntryFields::sent},
+               {m_rcvd, &EntryFields::rcvd},
+               {m_band, &EntryFields::band},
+               {m_power, &EntryFields::power},
+               {m_cqZone, &EntryFields::cqZone},
+               {m_grid, &EntryFields::grid},
+               {m_name, &EntryFields::name},
+               {m_qth, &EntryFields::qth},
+               {m_address1, &EntryFields::address1},
+               {m_address2, &EntryFields::address2},
+               {m_remarks, &EntryFields::remarks},
+               {m_qslMgr, &EntryFields::qslMgr},
+               {m_iota, &EntryFields::iota}});
 
     connect(m_mode, &QComboBox::currentIndexChanged, this, [this](int index) {
         m_model.ModeSelected(index);
         Show();
     });
-    connect(m_qslSent, &QComboBox::currentIndexChanged, this, [&f](int index) { f.qslSent = index; });
-    connect(m_qslRcvd, &QComboBox::currentIndexChanged, this, [&f](int index) { f.qslRcvd = index; });
+    BindLists(this, f, {{m_qslSent, &EntryFields::qslSent}, {m_qslRcvd, &EntryFields::qslRcvd}});
     connect(m_country, &QComboBox::currentIndexChanged, this, [this](int index) {
         m_model.CountrySelected(index);
         Show();

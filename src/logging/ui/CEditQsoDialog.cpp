@@ -111,9 +111,9 @@ void CEditQsoDialog::Build() {
 }
 
 void CEditQsoDialog::Connect() {
+    using namespace FormWidgets;
     EntryFields& f = m_model.Fields();
-    connect(m_date, &QDateEdit::dateChanged, this, [&f](QDate d) { f.date = d; });
-    connect(m_time, &QTimeEdit::timeChanged, this, [&f](QTime t) { f.time = t; });
+    BindDateAndTime(this, f, m_date, m_time);
     connect(m_call, &QLineEdit::textChanged, this, [this](const QString& text) {
         m_model.CallEdited(text);
         Show();
@@ -122,29 +122,25 @@ void CEditQsoDialog::Connect() {
         m_model.FrequencyEdited(text);
         Show();
     });
-    const struct {
-        QLineEdit* field;
-        QString EntryFields::*value;
-    } texts[] = {{m_sent, &EntryFields::sent},         {m_rcvd, &EntryFields::rcvd},
-                 {m_band, &EntryFields::band},         {m_power, &EntryFields::power},
-                 {m_grid, &EntryFields::grid},         {m_qslMgr, &EntryFields::qslMgr},
-                 {m_cqZone, &EntryFields::cqZone},     {m_iota, &EntryFields::iota},
-                 {m_name, &EntryFields::name},         {m_qth, &EntryFields::qth},
-                 {m_address1, &EntryFields::address1}, {m_address2, &EntryFields::address2},
-                 {m_remarks, &EntryFields::remarks}};
-    for (const auto& t : texts)
-        connect(t.field, &QLineEdit::textChanged, this,
-                [&f, value = t.value](const QString& text) { f.*value = text; });
-    const struct {
-        DropDownList* list;
-        int EntryFields::*value;
-    } lists[] = {{m_mode, &EntryFields::mode},
-                 {m_qslSent, &EntryFields::qslSent},
-                 {m_qslRcvd, &EntryFields::qslRcvd},
-                 {m_country, &EntryFields::entity}};
-    for (const auto& l : lists)
-        connect(l.list, &QComboBox::currentIndexChanged, this,
-                [&f, value = l.value](int index) { f.*value = index; });
+    BindTexts(this, f,
+              {{m_sent, &EntryFields::sent},
+               {m_rcvd, &EntryFields::rcvd},
+               {m_band, &EntryFields::band},
+               {m_power, &EntryFields::power},
+               {m_grid, &EntryFields::grid},
+               {m_qslMgr, &EntryFields::qslMgr},
+               {m_cqZone, &EntryFields::cqZone},
+               {m_iota, &EntryFields::iota},
+               {m_name, &EntryFields::name},
+               {m_qth, &EntryFields::qth},
+               {m_address1, &EntryFields::address1},
+               {m_address2, &EntryFields::address2},
+               {m_remarks, &EntryFields::remarks}});
+    BindLists(this, f,
+              {{m_mode, &EntryFields::mode},
+               {m_qslSent, &EntryFields::qslSent},
+               {m_qslRcvd, &EntryFields::qslRcvd},
+               {m_country, &EntryFields::entity}});
 }
 
 void CEditQsoDialog::Show() {

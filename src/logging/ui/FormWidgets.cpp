@@ -4,6 +4,7 @@
 #include "logging/ui/CapitalsValidator.h"
 #include "logging/ui/DropDownList.h"
 
+#include <QComboBox>
 #include <QDateEdit>
 #include <QLineEdit>
 #include <QSignalBlocker>
@@ -68,6 +69,23 @@ void Show(QComboBox* list, int index) {
         return;
     const QSignalBlocker block(list);
     list->setCurrentIndex(index);
+}
+
+void BindDateAndTime(QObject* context, EntryFields& fields, QDateEdit* date, QTimeEdit* time) {
+    QObject::connect(date, &QDateEdit::dateChanged, context, [&fields](QDate d) { fields.date = d; });
+    QObject::connect(time, &QTimeEdit::timeChanged, context, [&fields](QTime t) { fields.time = t; });
+}
+
+void BindTexts(QObject* context, EntryFields& fields, std::initializer_list<TextBinding> bindings) {
+    for (const TextBinding& b : bindings)
+        QObject::connect(b.field, &QLineEdit::textChanged, context,
+                         [&fields, value = b.value](const QString& text) { fields.*value = text; });
+}
+
+void BindLists(QObject* context, EntryFields& fields, std::initializer_list<ListBinding> bindings) {
+    for (const ListBinding& b : bindings)
+        QObject::connect(b.list, &QComboBox::currentIndexChanged, context,
+                         [&fields, value = b.value](int index) { fields.*value = index; });
 }
 
 } // namespace FormWidgets

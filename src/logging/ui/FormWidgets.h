@@ -1,6 +1,7 @@
 #pragma once
 #include <QString>
 #include <QStringList>
+#include <initializer_list>
 
 class QComboBox;
 class QDateEdit;
@@ -8,6 +9,8 @@ class QLineEdit;
 class QTimeEdit;
 class QWidget;
 class DropDownList;
+struct EntryFields;
+class QObject;
 
 // Builders and setters shared by the entry form and the "Edit Qso" dialog.
 namespace FormWidgets {
@@ -26,5 +29,19 @@ QTimeEdit* TimeField(QWidget* parent, const char* objectName);
 void Show(QLineEdit* field, const QString& text);
 // A position outside the list shows no selection.
 void Show(QComboBox* list, int index);
+
+// Field widgets whose text or list position goes straight into the form's fields as it changes;
+// the fields with rules of their own (callsign, frequency, mode, country) are connected by hand.
+struct TextBinding {
+    QLineEdit* field;
+    QString EntryFields::*value;
+};
+struct ListBinding {
+    QComboBox* list;
+    int EntryFields::*value;
+};
+void BindDateAndTime(QObject* context, EntryFields& fields, QDateEdit* date, QTimeEdit* time);
+void BindTexts(QObject* context, EntryFields& fields, std::initializer_list<TextBinding> bindings);
+void BindLists(QObject* context, EntryFields& fields, std::initializer_list<ListBinding> bindings);
 
 } // namespace FormWidgets
