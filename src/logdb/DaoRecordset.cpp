@@ -406,10 +406,12 @@ double DaoRecordset::GetPercentPosition() {
         return 0;
     if (m_pos == Pos::EOF_)
         return 100;
-    long count = GetRecordCount();
+    // Called for every row of a long walk: one look at the change stamp serves both caches.
+    const quint64 stamp = m_db->ChangeStamp();
+    const long count = m_count >= 0 && m_countStamp == stamp ? m_count : GetRecordCount();
     if (count <= 0)
         return 0;
-    if (!m_ordinalKnown || IsStale(m_ordinalStamp)) {
+    if (!m_ordinalKnown || m_ordinalStamp != stamp) {
         SqliteStatement* stmt = Statement(Sql(Query::Rank));
         if (!stmt)
             return 0;
@@ -417,7 +419,7 @@ double DaoRecordset::GetPercentPosition() {
         m_ordinal = stmt->Step() == SQLITE_ROW ? long(stmt->ColumnInt(0)) : 0;
         m_ordinalKnown = true;
         sqlite3_reset(stmt->Get());
-        m_ordinalStamp = m_db->ChangeStamp();
+        m_ordinalStamp = stamp;
     }
     return qBound(0.0, 100.0 * double(m_ordinal) / double(count), 100.0);
 }

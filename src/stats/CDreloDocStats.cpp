@@ -70,9 +70,12 @@ bool CDreloDoc::RebuildDxccStats() {
         progress.CreateStatusProgress(100);
         oldText = progress.SetStatusText(QStringLiteral("Rebuild Country file"));
     }
+    // The walk is in the table's own order from its first row, so its position is a plain count.
+    const qint64 total = qMax<qint64>(1, set.GetRecordCount());
+    qint64 walked = 0;
     int shown = -1;
-    for (set.MoveFirst(); !set.IsEOF(); set.MoveNext()) {
-        const int percent = int(set.GetPercentPosition());
+    for (set.MoveFirst(); !set.IsEOF(); set.MoveNext(), ++walked) {
+        const int percent = int(walked * 100 / total);
         if (percent != shown) {
             progress.SetProgress(percent);
             shown = percent;
