@@ -1,6 +1,7 @@
 // drelo-cli commands for ADIF files: export-adif and import-adif.
 #include "cli/CliCommand.h"
 #include "cli/CliFeedback.h"
+#include "cli/CliLogbook.h"
 #include "cli/TerminalProgress.h"
 #include "interchange/AdifExport.h"
 #include "interchange/AdifImport.h"
@@ -11,22 +12,8 @@
 
 namespace {
 
-const CliCommand& Command(const char* name) {
-    return *CliRegistry::Instance().Find(QLatin1String(name));
-}
-
-bool OpenLogbook(CDreloDoc& doc, const QString& path) {
-    if (doc.OnOpenDocument(path))
-        return true;
-    if (!doc.LastError().isEmpty() && QFileInfo(path).isFile())
-        CliError(doc.LastError());
-    else if (QFileInfo(path).isFile())
-        CliError(QStringLiteral("%1 was not opened.").arg(path));
-    return false;
-}
-
 int RunExport(const QStringList& args) {
-    const CliCommand& command = Command("export-adif");
+    const CliCommand& command = CliCommandNamed("export-adif");
     QStringList rest = args;
     const bool markSent = rest.removeAll(QStringLiteral("--mark-sent")) > 0;
     AdifSelection selection = AdifSelection::All;
@@ -49,7 +36,7 @@ int RunExport(const QStringList& args) {
     CliFeedback feedback(false);
     TerminalProgress progress;
     CDreloDoc doc(&feedback, &progress);
-    if (!OpenLogbook(doc, rest[0]))
+    if (!OpenLogbookForCli(doc, rest[0]))
         return kCliFailed;
     const AdifExportResult result = ExportAdif(doc, rest[1], selection, &progress);
     if (!result.ok) {
@@ -68,11 +55,12 @@ int RunExport(const QStringList& args) {
 
 int RunImport(const QStringList& args) {
     if (args.size() != 2)
-        return CliUsageError(Command("import-adif"), QStringLiteral("import-adif takes LOG and FILE"));
+        return CliUsageError(CliCommandNamed("import-adif"),
+                             QStringLiteral("import-adif takes LOG and FILE"));
     CliFeedback feedback(false);
     TerminalProgress progress;
     CDreloDoc doc(&feedback, &progress);
-    if (!OpenLogbook(doc, args[0]))
+    if (!OpenLogbookForCli(doc, args[0]))
         return kCliFailed;
     const QString errorPath = QDir::current().absoluteFilePath(QLatin1String(kErrorFileName));
     const AdifImportResult result = ImportAdif(doc, args[1], errorPath, &progress);

@@ -17,6 +17,10 @@ const CliCommand* CliRegistry::Find(const QString& name) const {
     return it == m_commands.end() ? nullptr : &it->second;
 }
 
+const CliCommand& CliCommandNamed(const char* name) {
+    return *CliRegistry::Instance().Find(QLatin1String(name));
+}
+
 void CliPrint(const QString& line) {
     QByteArray bytes = line.toUtf8();
     bytes.append('\n');

@@ -32,6 +32,9 @@ struct CliRegistrar {
     explicit CliRegistrar(CliCommand command) { CliRegistry::Instance().Add(std::move(command)); }
 };
 
+// A registered command by name (for its usage line).
+const CliCommand& CliCommandNamed(const char* name);
+
 // Output helpers shared by the commands.
 void CliPrint(const QString& line);    // one line on standard output
 void CliError(const QString& message); // one line on standard error

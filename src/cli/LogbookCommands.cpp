@@ -4,6 +4,7 @@
 #include "callsign/Modes.h"
 #include "cli/CliCommand.h"
 #include "cli/CliFeedback.h"
+#include "cli/CliLogbook.h"
 #include "cli/TerminalProgress.h"
 #include "logdb/CDreloDoc.h"
 #include "logdb/LogbookFile.h"
@@ -12,41 +13,26 @@
 
 namespace {
 
-const CliCommand& Command(const char* name) {
-    return *CliRegistry::Instance().Find(QLatin1String(name));
-}
-
-// Opens a logbook as the program does; on failure says why when no message has said it yet.
-bool OpenLogbook(CDreloDoc& doc, const QString& path) {
-    if (doc.OnOpenDocument(path))
-        return true;
-    if (!doc.LastError().isEmpty() && QFileInfo(path).isFile())
-        CliError(doc.LastError());
-    else if (QFileInfo(path).isFile())
-        CliError(QStringLiteral("%1 was not opened.").arg(path));
-    return false;
-}
-
 int RunNew(const QStringList& args) {
     if (args.size() != 1)
-        return CliUsageError(Command("new"), QStringLiteral("new takes one PATH"));
+        return CliUsageError(CliCommandNamed("new"), QStringLiteral("new takes one PATH"));
     CliFeedback feedback;
     TerminalProgress progress;
     if (!CreateLogbookFiles(args[0], &feedback))
         return kCliFailed;
     CDreloDoc doc(&feedback, &progress);
-    return OpenLogbook(doc, args[0]) ? kCliOk : kCliFailed;
+    return OpenLogbookForCli(doc, args[0]) ? kCliOk : kCliFailed;
 }
 
 int RunOpen(const QStringList& args) {
     QStringList rest = args;
     const bool convert = rest.removeAll(QStringLiteral("--convert")) > 0;
     if (rest.size() != 1)
-        return CliUsageError(Command("open"), QStringLiteral("open takes one LOG"));
+        return CliUsageError(CliCommandNamed("open"), QStringLiteral("open takes one LOG"));
     CliFeedback feedback(convert);
     TerminalProgress progress;
     CDreloDoc doc(&feedback, &progress);
-    if (!OpenLogbook(doc, rest[0]))
+    if (!OpenLogbookForCli(doc, rest[0]))
         return kCliFailed;
     CliPrint(QStringLiteral("version\t%1").arg(doc.Version()));
     return kCliOk;
@@ -54,11 +40,11 @@ int RunOpen(const QStringList& args) {
 
 int RunInfo(const QStringList& args) {
     if (args.size() != 1)
-        return CliUsageError(Command("info"), QStringLiteral("info takes one LOG"));
+        return CliUsageError(CliCommandNamed("info"), QStringLiteral("info takes one LOG"));
     CliFeedback feedback(false);
     TerminalProgress progress;
     CDreloDoc doc(&feedback, &progress);
-    if (!OpenLogbook(doc, args[0]))
+    if (!OpenLogbookForCli(doc, args[0]))
         return kCliFailed;
     CliPrint(QStringLiteral("version\t%1").arg(doc.Version()));
     CliPrint(QStringLiteral("qsos\t%1").arg(doc.QsoSet()->GetRecordCount()));
@@ -68,11 +54,11 @@ int RunInfo(const QStringList& args) {
 
 int RunRebuild(const QStringList& args) {
     if (args.size() != 1)
-        return CliUsageError(Command("rebuild-stats"), QStringLiteral("rebuild-stats takes one LOG"));
+        return CliUsageError(CliCommandNamed("rebuild-stats"), QStringLiteral("rebuild-stats takes one LOG"));
     CliFeedback feedback(false);
     TerminalProgress progress;
     CDreloDoc doc(&feedback, &progress);
-    if (!OpenLogbook(doc, args[0]))
+    if (!OpenLogbookForCli(doc, args[0]))
         return kCliFailed;
     if (!doc.RebuildDxccStats()) {
         CliError(QStringLiteral("The statistics file could not be written."));
@@ -85,11 +71,12 @@ int RunWorked(const QStringList& args) {
     bool ok = false;
     const int row = args.size() == 2 ? args[1].toInt(&ok) : 0;
     if (args.size() != 2 || !ok || row < 0 || row > 456)
-        return CliUsageError(Command("worked"), QStringLiteral("worked takes LOG and an entity ROW 0..456"));
+        return CliUsageError(CliCommandNamed("worked"),
+                             QStringLiteral("worked takes LOG and an entity ROW 0..456"));
     CliFeedback feedback(false);
     TerminalProgress progress;
     CDreloDoc doc(&feedback, &progress);
-    if (!OpenLogbook(doc, args[0]))
+    if (!OpenLogbookForCli(doc, args[0]))
         return kCliFailed;
     QStringList lines;
     const int total = doc.WorkedStatusLines(row, &lines);
@@ -102,11 +89,11 @@ int RunWorked(const QStringList& args) {
 
 int RunAddDb(const QStringList& args) {
     if (args.size() != 2)
-        return CliUsageError(Command("add-db"), QStringLiteral("add-db takes LOG and OTHER.dat"));
+        return CliUsageError(CliCommandNamed("add-db"), QStringLiteral("add-db takes LOG and OTHER.dat"));
     CliFeedback feedback(false);
     TerminalProgress progress;
     CDreloDoc doc(&feedback, &progress);
-    if (!OpenLogbook(doc, args[0]))
+    if (!OpenLogbookForCli(doc, args[0]))
         return kCliFailed;
     const long before = doc.QsoSet()->GetRecordCount();
     if (!doc.AddDatabase(args[1]))
@@ -117,11 +104,11 @@ int RunAddDb(const QStringList& args) {
 
 int RunReindex(const QStringList& args) {
     if (args.size() != 1)
-        return CliUsageError(Command("reindex"), QStringLiteral("reindex takes one LOG"));
+        return CliUsageError(CliCommandNamed("reindex"), QStringLiteral("reindex takes one LOG"));
     CliFeedback feedback(true);
     TerminalProgress progress;
     CDreloDoc doc(&feedback, &progress);
-    if (!OpenLogbook(doc, args[0]))
+    if (!OpenLogbookForCli(doc, args[0]))
         return kCliFailed;
     return doc.MakeNewIndex() ? kCliOk : kCliFailed;
 }
@@ -129,11 +116,12 @@ int RunReindex(const QStringList& args) {
 int RunResetMarked(const QStringList& args) {
     const QString letter = args.size() == 2 ? args[1].toUpper() : QString();
     if (args.size() != 2 || (letter != QLatin1String("L") && letter != QLatin1String("D")))
-        return CliUsageError(Command("reset-marked"), QStringLiteral("reset-marked takes LOG and L or D"));
+        return CliUsageError(CliCommandNamed("reset-marked"),
+                             QStringLiteral("reset-marked takes LOG and L or D"));
     CliFeedback feedback(true);
     TerminalProgress progress;
     CDreloDoc doc(&feedback, &progress);
-    if (!OpenLogbook(doc, args[0]))
+    if (!OpenLogbookForCli(doc, args[0]))
         return kCliFailed;
     return doc.ResetMarkedToY(letter == QLatin1String("D") ? 3 : 0) ? kCliOk : kCliFailed;
 }

@@ -47,7 +47,7 @@ bool ResolveStandardInput() {
 }
 
 int RunResolve(const QStringList& args) {
-    const CliCommand& self = *CliRegistry::Instance().Find(QStringLiteral("resolve"));
+    const CliCommand& self = CliCommandNamed("resolve");
     if (args.isEmpty())
         return CliUsageError(self,
                              QStringLiteral("resolve: give at least one callsign, or - for standard input"));
