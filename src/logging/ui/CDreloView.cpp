@@ -78,29 +78,7 @@ CDreloView::~CDreloView() {
 
 void CDreloView::BuildFields() {
     using namespace FormWidgets;
-    namespace W = FieldWidth;
-    m_date = DateField(this, "DateEdit");
-    m_time = TimeField(this, "TimeEdit");
-    m_call = CallField(this, "CallEdit");
-    m_sent = TextField(this, "SentEdit", W::kSent);
-    m_rcvd = TextField(this, "RcvdEdit", W::kRcvd);
-    m_freq = TextField(this, "FrequencyEdit", W::kFreq);
-    m_band = TextField(this, "BandEdit", W::kBand);
-    m_mode = List(this, "ModeList", ModeNames());
-    m_power = TextField(this, "PowerEdit", W::kPower);
-    m_cqZone = TextField(this, "CqZoneEdit", W::kCqZone);
-    m_grid = CapitalsField(this, "GridEdit", W::kGrid);
-    m_qslSent = List(this, "QslSentList", QslSentLetters());
-    m_qslRcvd = List(this, "QslRcvdList", QslReceivedLetters());
-    m_name = TextField(this, "NameEdit", W::kName);
-    m_qth = TextField(this, "QthEdit", W::kQth);
-    m_address1 = TextField(this, "Address1Edit", W::kAddress);
-    m_address2 = TextField(this, "Address2Edit", W::kAddress);
-    m_remarks = TextField(this, "RemarksEdit", W::kRemarks);
-    m_country = List(this, "CountryList", CountryNames());
-    m_country->setMaxVisibleItems(20);
-    m_qslMgr = TextField(this, "QslMgrEdit", W::kQslMgr);
-    m_iota = TextField(this, "IotaEdit", W::kIota);
+    m_f = CreateQsoFields(this);
 
     m_byCountry = new QCheckBox(QStringLiteral("search by\ncall or country"), this);
     m_byCountry->setObjectName(QStringLiteral("SearchByCountryCheck"));
@@ -148,8 +126,8 @@ void CDreloView::BuildFields() {
     m_countryLine->setFont(fixed);
     m_distanceLine->setFont(fixed);
 
-    ReceivedReportPrefill::Install(m_sent, m_rcvd);
-    for (QLineEdit* field : {m_call, m_grid, m_iota})
+    ReceivedReportPrefill::Install(m_f.sent, m_f.rcvd);
+    for (QLineEdit* field : {m_f.call, m_f.grid, m_f.iota})
         field->installEventFilter(this);
 
     m_clock = new QTimer(this);
@@ -186,42 +164,42 @@ void CDreloView::BuildLayout() {
     };
     auto* top = new QVBoxLayout;
     top->setSpacing(3);
-    top->addLayout(line({{"&Date", m_date, 0},
-                         {"&Time", m_time, 0},
-                         {"&Call", m_call, 12},
-                         {"&Sent", m_sent, 3},
-                         {"&Rcvd", m_rcvd, 3}}));
-    top->addLayout(line({{"Freq&uency", m_freq, 9},
-                         {"&Band", m_band, 3},
-                         {"&Mode", m_mode, 0},
-                         {"&Power", m_power, 4},
-                         {"CQ &zone", m_cqZone, 2},
-                         {"&Grid", m_grid, 6}}));
+    top->addLayout(line({{"&Date", m_f.date, 0},
+                         {"&Time", m_f.time, 0},
+                         {"&Call", m_f.call, 12},
+                         {"&Sent", m_f.sent, 3},
+                         {"&Rcvd", m_f.rcvd, 3}}));
+    top->addLayout(line({{"Freq&uency", m_f.freq, 9},
+                         {"&Band", m_f.band, 3},
+                         {"&Mode", m_f.mode, 0},
+                         {"&Power", m_f.power, 4},
+                         {"CQ &zone", m_f.cqZone, 2},
+                         {"&Grid", m_f.grid, 6}}));
 
     // The station's details, captions to the left.
     auto* details = new QGridLayout;
     details->setVerticalSpacing(3);
-    details->addWidget(label(QStringLiteral("Sent <Qsl> Rcvd"), m_qslSent), 0, 0);
+    details->addWidget(label(QStringLiteral("Sent <Qsl> Rcvd"), m_f.qslSent), 0, 0);
     auto* qsl = new QHBoxLayout;
-    qsl->addWidget(m_qslSent);
-    qsl->addWidget(m_qslRcvd);
+    qsl->addWidget(m_f.qslSent);
+    qsl->addWidget(m_f.qslRcvd);
     qsl->addStretch();
     details->addLayout(qsl, 0, 1, 1, 3);
     const struct {
         const char* caption;
         QWidget* field;
-    } rows[] = {{"&Name", m_name},        {"Qth", m_qth},          {"&Address1", m_address1},
-                {"Address2", m_address2}, {"Remar&ks", m_remarks}, {"Country", m_country}};
+    } rows[] = {{"&Name", m_f.name},        {"Qth", m_f.qth},          {"&Address1", m_f.address1},
+                {"Address2", m_f.address2}, {"Remar&ks", m_f.remarks}, {"Country", m_f.country}};
     int row = 1;
     for (const auto& r : rows) {
         details->addWidget(label(QString::fromLatin1(r.caption), r.field), row, 0);
         details->addWidget(r.field, row, 1, 1, 3);
         ++row;
     }
-    details->addWidget(label(QStringLiteral("Qsl mgr"), m_qslMgr), row, 0);
-    details->addWidget(m_qslMgr, row, 1);
-    details->addWidget(label(QStringLiteral("Iota"), m_iota), row, 2, Qt::AlignRight);
-    details->addWidget(m_iota, row, 3);
+    details->addWidget(label(QStringLiteral("Qsl mgr"), m_f.qslMgr), row, 0);
+    details->addWidget(m_f.qslMgr, row, 1);
+    details->addWidget(label(QStringLiteral("Iota"), m_f.iota), row, 2, Qt::AlignRight);
+    details->addWidget(m_f.iota, row, 3);
     details->setColumnStretch(1, 1);
 
     auto* left = new QVBoxLayout;
@@ -283,10 +261,10 @@ void CDreloView::BuildLayout() {
     main->addLayout(lower);
 
     // The tab order follows the visual order: left column top to bottom, then the list.
-    QWidget* order[] = {m_date,    m_time,   m_call,  m_sent,      m_rcvd,       m_freq,
-                        m_band,    m_mode,   m_power, m_cqZone,    m_grid,       m_qslSent,
-                        m_qslRcvd, m_name,   m_qth,   m_address1,  m_address2,   m_remarks,
-                        m_country, m_qslMgr, m_iota,  m_byCountry, m_listBefore, m_list};
+    QWidget* order[] = {m_f.date,    m_f.time,   m_f.call,  m_f.sent,     m_f.rcvd,     m_f.freq,
+                        m_f.band,    m_f.mode,   m_f.power, m_f.cqZone,   m_f.grid,     m_f.qslSent,
+                        m_f.qslRcvd, m_f.name,   m_f.qth,   m_f.address1, m_f.address2, m_f.remarks,
+                        m_f.country, m_f.qslMgr, m_f.iota,  m_byCountry,  m_listBefore, m_list};
     for (size_t i = 0; i + 1 < std::size(order); ++i)
         setTabOrder(order[i], order[i + 1]);
 }
@@ -343,40 +321,40 @@ void CDreloView::BuildCommands() {
 void CDreloView::Connect() {
     using namespace FormWidgets;
     EntryFields& f = m_model.Fields();
-    BindDateAndTime(this, f, m_date, m_time);
-    connect(m_call, &QLineEdit::textChanged, this, [this](const QString& text) {
+    BindDateAndTime(this, f, m_f.date, m_f.time);
+    connect(m_f.call, &QLineEdit::textChanged, this, [this](const QString& text) {
         m_model.CallEdited(text);
         Show();
     });
-    connect(m_freq, &QLineEdit::textChanged, this, [this](const QString& text) {
+    connect(m_f.freq, &QLineEdit::textChanged, this, [this](const QString& text) {
         m_model.FrequencyEdited(text);
         Show();
     });
     BindTexts(this, f,
-              {{m_sent, &EntryFields::sent},
-               {m_rcvd, &EntryFields::rcvd},
-               {m_band, &EntryFields::band},
-               {m_power, &EntryFields::power},
-               {m_cqZone, &EntryFields::cqZone},
-               {m_grid, &EntryFields::grid},
-               {m_name, &EntryFields::name},
-               {m_qth, &EntryFields::qth},
-               {m_address1, &EntryFields::address1},
-               {m_address2, &EntryFields::address2},
-               {m_remarks, &EntryFields::remarks},
-               {m_qslMgr, &EntryFields::qslMgr},
-               {m_iota, &EntryFields::iota}});
+              {{m_f.sent, &EntryFields::sent},
+               {m_f.rcvd, &EntryFields::rcvd},
+               {m_f.band, &EntryFields::band},
+               {m_f.power, &EntryFields::power},
+               {m_f.cqZone, &EntryFields::cqZone},
+               {m_f.grid, &EntryFields::grid},
+               {m_f.name, &EntryFields::name},
+               {m_f.qth, &EntryFields::qth},
+               {m_f.address1, &EntryFields::address1},
+               {m_f.address2, &EntryFields::address2},
+               {m_f.remarks, &EntryFields::remarks},
+               {m_f.qslMgr, &EntryFields::qslMgr},
+               {m_f.iota, &EntryFields::iota}});
 
-    connect(m_mode, &QComboBox::currentIndexChanged, this, [this](int index) {
+    connect(m_f.mode, &QComboBox::currentIndexChanged, this, [this](int index) {
         m_model.ModeSelected(index);
         Show();
     });
-    BindLists(this, f, {{m_qslSent, &EntryFields::qslSent}, {m_qslRcvd, &EntryFields::qslRcvd}});
-    connect(m_country, &QComboBox::currentIndexChanged, this, [this](int index) {
+    BindLists(this, f, {{m_f.qslSent, &EntryFields::qslSent}, {m_f.qslRcvd, &EntryFields::qslRcvd}});
+    connect(m_f.country, &QComboBox::currentIndexChanged, this, [this](int index) {
         m_model.CountrySelected(index);
         Show();
     });
-    for (DropDownList* list : {m_mode, m_qslSent, m_qslRcvd, m_country})
+    for (DropDownList* list : {m_f.mode, m_f.qslSent, m_f.qslRcvd, m_f.country})
         connect(list, &DropDownList::popupOpened, this, [this](bool open) { m_model.SetListOpen(open); });
     connect(m_byCountry, &QCheckBox::toggled, this, [this](bool on) {
         m_model.SetSearchByCountry(on);
@@ -404,33 +382,33 @@ void CDreloView::Connect() {
 void CDreloView::Show() {
     using FormWidgets::Show;
     const EntryFields& f = m_model.Fields();
-    if (m_date->date() != f.date && f.date.isValid()) {
-        const QSignalBlocker block(m_date);
-        m_date->setDate(f.date);
+    if (m_f.date->date() != f.date && f.date.isValid()) {
+        const QSignalBlocker block(m_f.date);
+        m_f.date->setDate(f.date);
     }
-    if (m_time->time() != f.time && f.time.isValid()) {
-        const QSignalBlocker block(m_time);
-        m_time->setTime(f.time);
+    if (m_f.time->time() != f.time && f.time.isValid()) {
+        const QSignalBlocker block(m_f.time);
+        m_f.time->setTime(f.time);
     }
-    Show(m_call, f.call);
-    Show(m_sent, f.sent);
-    Show(m_rcvd, f.rcvd);
-    Show(m_freq, f.freq);
-    Show(m_band, f.band);
-    Show(m_mode, f.mode);
-    Show(m_power, f.power);
-    Show(m_cqZone, f.cqZone);
-    Show(m_grid, f.grid);
-    Show(m_qslSent, f.qslSent);
-    Show(m_qslRcvd, f.qslRcvd);
-    Show(m_name, f.name);
-    Show(m_qth, f.qth);
-    Show(m_address1, f.address1);
-    Show(m_address2, f.address2);
-    Show(m_remarks, f.remarks);
-    Show(m_country, f.entity);
-    Show(m_qslMgr, f.qslMgr);
-    Show(m_iota, f.iota);
+    Show(m_f.call, f.call);
+    Show(m_f.sent, f.sent);
+    Show(m_f.rcvd, f.rcvd);
+    Show(m_f.freq, f.freq);
+    Show(m_f.band, f.band);
+    Show(m_f.mode, f.mode);
+    Show(m_f.power, f.power);
+    Show(m_f.cqZone, f.cqZone);
+    Show(m_f.grid, f.grid);
+    Show(m_f.qslSent, f.qslSent);
+    Show(m_f.qslRcvd, f.qslRcvd);
+    Show(m_f.name, f.name);
+    Show(m_f.qth, f.qth);
+    Show(m_f.address1, f.address1);
+    Show(m_f.address2, f.address2);
+    Show(m_f.remarks, f.remarks);
+    Show(m_f.country, f.entity);
+    Show(m_f.qslMgr, f.qslMgr);
+    Show(m_f.iota, f.iota);
     for (auto [box, on] :
          {std::pair{m_byCountry, m_model.SearchByCountry()}, std::pair{m_listBefore, m_model.ListBefore()}}) {
         const QSignalBlocker block(box);
@@ -463,7 +441,7 @@ int CDreloView::SelectedRow() const {
 }
 
 void CDreloView::FocusAfterEntry() {
-    (m_model.ActualTime() ? static_cast<QWidget*>(m_call) : m_date)->setFocus(Qt::OtherFocusReason);
+    (m_model.ActualTime() ? static_cast<QWidget*>(m_f.call) : m_f.date)->setFocus(Qt::OtherFocusReason);
 }
 
 bool CDreloView::eventFilter(QObject* watched, QEvent* event) {
@@ -482,14 +460,14 @@ bool CDreloView::eventFilter(QObject* watched, QEvent* event) {
         return true;
     }
     if (FieldLeft(event)) {
-        if (watched == m_call) {
+        if (watched == m_f.call) {
             if (m_model.CallChanged()) {
                 WaitCursor wait;
                 m_model.LeaveCall();
             }
-        } else if (watched == m_grid) {
+        } else if (watched == m_f.grid) {
             m_model.LeaveGrid();
-        } else if (watched == m_iota) {
+        } else if (watched == m_f.iota) {
             m_model.LeaveIota();
         } else {
             return false;
@@ -618,7 +596,7 @@ void CDreloView::SetRadioReading(int mode, const QString& frequency) {
 
 void CDreloView::TakeExternalQso(bool addNow) {
     m_model.SetNow();
-    m_model.CallEdited(m_call->text());
+    m_model.CallEdited(m_f.call->text());
     m_model.LeaveCall();
     Show();
     if (addNow)

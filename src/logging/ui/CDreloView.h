@@ -1,5 +1,6 @@
 #pragma once
 #include "logging/QsoEntryModel.h"
+#include "logging/ui/FormWidgets.h"
 
 #include <QList>
 #include <QWidget>
@@ -109,27 +110,7 @@ private:
     QsoEntryModel m_model;
     QStringList m_shownWorked;
 
-    QDateEdit* m_date;
-    QTimeEdit* m_time;
-    QLineEdit* m_call;
-    QLineEdit* m_sent;
-    QLineEdit* m_rcvd;
-    QLineEdit* m_freq;
-    QLineEdit* m_band;
-    DropDownList* m_mode;
-    QLineEdit* m_power;
-    QLineEdit* m_cqZone;
-    QLineEdit* m_grid;
-    DropDownList* m_qslSent;
-    DropDownList* m_qslRcvd;
-    QLineEdit* m_name;
-    QLineEdit* m_qth;
-    QLineEdit* m_address1;
-    QLineEdit* m_address2;
-    QLineEdit* m_remarks;
-    DropDownList* m_country;
-    QLineEdit* m_qslMgr;
-    QLineEdit* m_iota;
+    FormWidgets::QsoFields m_f;
     QCheckBox* m_byCountry;
     QCheckBox* m_listBefore;
     QGroupBox* m_listGroup;

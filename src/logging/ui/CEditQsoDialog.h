@@ -1,5 +1,6 @@
 #pragma once
 #include "logging/EditQsoModel.h"
+#include "logging/ui/FormWidgets.h"
 
 #include <QDialog>
 
@@ -31,25 +32,5 @@ private:
     CDreloDoc* m_doc;
     EditQsoModel m_model;
 
-    QDateEdit* m_date;
-    QTimeEdit* m_time;
-    QLineEdit* m_call;
-    QLineEdit* m_sent;
-    QLineEdit* m_rcvd;
-    QLineEdit* m_freq;
-    QLineEdit* m_band;
-    DropDownList* m_mode;
-    QLineEdit* m_power;
-    QLineEdit* m_grid;
-    QLineEdit* m_qslMgr;
-    QLineEdit* m_cqZone;
-    DropDownList* m_qslSent;
-    DropDownList* m_qslRcvd;
-    QLineEdit* m_iota;
-    QLineEdit* m_name;
-    QLineEdit* m_qth;
-    QLineEdit* m_address1;
-    QLineEdit* m_address2;
-    QLineEdit* m_remarks;
-    DropDownList* m_country;
+    FormWidgets::QsoFields m_f;
 };

@@ -1,5 +1,8 @@
 #include "logging/ui/FormWidgets.h"
 
+#include "callsign/Modes.h"
+#include "callsign/QslStates.h"
+#include "logging/CountryNames.h"
 #include "logging/EntryFields.h"
 #include "logging/ui/CapitalsValidator.h"
 #include "logging/ui/DropDownList.h"
@@ -69,6 +72,34 @@ void Show(QComboBox* list, int index) {
         return;
     const QSignalBlocker block(list);
     list->setCurrentIndex(index);
+}
+
+QsoFields CreateQsoFields(QWidget* parent) {
+    namespace W = FieldWidth;
+    QsoFields f;
+    f.date = DateField(parent, "DateEdit");
+    f.time = TimeField(parent, "TimeEdit");
+    f.call = CallField(parent, "CallEdit");
+    f.sent = TextField(parent, "SentEdit", W::kSent);
+    f.rcvd = TextField(parent, "RcvdEdit", W::kRcvd);
+    f.freq = TextField(parent, "FrequencyEdit", W::kFreq);
+    f.band = TextField(parent, "BandEdit", W::kBand);
+    f.mode = List(parent, "ModeList", ModeNames());
+    f.power = TextField(parent, "PowerEdit", W::kPower);
+    f.cqZone = TextField(parent, "CqZoneEdit", W::kCqZone);
+    f.grid = CapitalsField(parent, "GridEdit", W::kGrid);
+    f.qslSent = List(parent, "QslSentList", QslSentLetters());
+    f.qslRcvd = List(parent, "QslRcvdList", QslReceivedLetters());
+    f.name = TextField(parent, "NameEdit", W::kName);
+    f.qth = TextField(parent, "QthEdit", W::kQth);
+    f.address1 = TextField(parent, "Address1Edit", W::kAddress);
+    f.address2 = TextField(parent, "Address2Edit", W::kAddress);
+    f.remarks = TextField(parent, "RemarksEdit", W::kRemarks);
+    f.country = List(parent, "CountryList", CountryNames());
+    f.country->setMaxVisibleItems(20);
+    f.qslMgr = TextField(parent, "QslMgrEdit", W::kQslMgr);
+    f.iota = TextField(parent, "IotaEdit", W::kIota);
+    return f;
 }
 
 void BindDateAndTime(QObject* context, EntryFields& fields, QDateEdit* date, QTimeEdit* time) {

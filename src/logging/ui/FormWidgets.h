@@ -30,6 +30,33 @@ void Show(QLineEdit* field, const QString& text);
 // A position outside the list shows no selection.
 void Show(QComboBox* list, int index);
 
+// The QSO fields that the entry form and the "Edit Qso" dialog both show, one widget per
+// logbook column, with the same object names, lengths and capitals rules in both windows.
+struct QsoFields {
+    QDateEdit* date = nullptr;
+    QTimeEdit* time = nullptr;
+    QLineEdit* call = nullptr;
+    QLineEdit* sent = nullptr;
+    QLineEdit* rcvd = nullptr;
+    QLineEdit* freq = nullptr;
+    QLineEdit* band = nullptr;
+    DropDownList* mode = nullptr;
+    QLineEdit* power = nullptr;
+    QLineEdit* cqZone = nullptr;
+    QLineEdit* grid = nullptr;
+    DropDownList* qslSent = nullptr;
+    DropDownList* qslRcvd = nullptr;
+    QLineEdit* name = nullptr;
+    QLineEdit* qth = nullptr;
+    QLineEdit* address1 = nullptr;
+    QLineEdit* address2 = nullptr;
+    QLineEdit* remarks = nullptr;
+    DropDownList* country = nullptr;
+    QLineEdit* qslMgr = nullptr;
+    QLineEdit* iota = nullptr;
+};
+QsoFields CreateQsoFields(QWidget* parent);
+
 // Field widgets whose text or list position goes straight into the form's fields as it changes;
 // the fields with rules of their own (callsign, frequency, mode, country) are connected by hand.
 struct TextBinding {
