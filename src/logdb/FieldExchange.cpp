@@ -57,53 +57,33 @@ void FieldExchange::Text(const char* name, QString& value, int maxLength) {
     }
 }
 
-void FieldExchange::Short(const char* name, qint16& value) {
+// Whole numbers are stored as the engine's integers; `fromStored` turns what the engine holds
+// into the member's type.
+template <class T> void FieldExchange::Integer(const char* name, T& value, T (*fromStored)(qint64)) {
     int slot = 0;
     if (!Next(name, slot))
         return;
     switch (m_op) {
-    case Load: {
-        // A value outside 16 bits cannot come from this program; it reads as 0 rather than wrapping.
-        qint64 v = sqlite3_column_int64(m_stmt, slot);
-        value = v >= -32768 && v <= 32767 ? qint16(v) : 0;
+    case Load:
+        value = fromStored(sqlite3_column_int64(m_stmt, slot));
         break;
-    }
     case Store:
-        sqlite3_bind_int(m_stmt, slot, value);
+        sqlite3_bind_int64(m_stmt, slot, qint64(value));
         break;
     default:
-        value = 0;
+        value = T{};
     }
+}
+
+void FieldExchange::Short(const char* name, qint16& value) {
+    // A value outside 16 bits cannot come from this program; it reads as 0 rather than wrapping.
+    Integer<qint16>(name, value, [](qint64 v) { return v >= -32768 && v <= 32767 ? qint16(v) : qint16(0); });
 }
 
 void FieldExchange::Long(const char* name, qint32& value) {
-    int slot = 0;
-    if (!Next(name, slot))
-        return;
-    switch (m_op) {
-    case Load:
-        value = qint32(sqlite3_column_int64(m_stmt, slot));
-        break;
-    case Store:
-        sqlite3_bind_int(m_stmt, slot, value);
-        break;
-    default:
-        value = 0;
-    }
+    Integer<qint32>(name, value, [](qint64 v) { return qint32(v); });
 }
 
 void FieldExchange::Bool(const char* name, bool& value) {
-    int slot = 0;
-    if (!Next(name, slot))
-        return;
-    switch (m_op) {
-    case Load:
-        value = sqlite3_column_int64(m_stmt, slot) != 0;
-        break;
-    case Store:
-        sqlite3_bind_int(m_stmt, slot, value ? 1 : 0);
-        break;
-    default:
-        value = false;
-    }
+    Integer<bool>(name, value, [](qint64 v) { return v != 0; });
 }

@@ -29,6 +29,7 @@ public:
 private:
     // True when this column takes part; moves the column or parameter counter on.
     bool Next(const char* name, int& slot);
+    template <class T> void Integer(const char* name, T& value, T (*fromStored)(qint64));
 
     Operation m_op;
     sqlite3_stmt* m_stmt;
