@@ -321,7 +321,7 @@ void CDreloView::BuildCommands() {
 void CDreloView::Connect() {
     using namespace FormWidgets;
     EntryFields& f = m_model.Fields();
-    BindDateAndTime(this, f, m_f.date, m_f.time);
+    BindPlainFields(this, f, m_f);
     connect(m_f.call, &QLineEdit::textChanged, this, [this](const QString& text) {
         m_model.CallEdited(text);
         Show();
@@ -330,26 +330,11 @@ void CDreloView::Connect() {
         m_model.FrequencyEdited(text);
         Show();
     });
-    BindTexts(this, f,
-              {{m_f.sent, &EntryFields::sent},
-               {m_f.rcvd, &EntryFields::rcvd},
-               {m_f.band, &EntryFields::band},
-               {m_f.power, &EntryFields::power},
-               {m_f.cqZone, &EntryFields::cqZone},
-               {m_f.grid, &EntryFields::grid},
-               {m_f.name, &EntryFields::name},
-               {m_f.qth, &EntryFields::qth},
-               {m_f.address1, &EntryFields::address1},
-               {m_f.address2, &EntryFields::address2},
-               {m_f.remarks, &EntryFields::remarks},
-               {m_f.qslMgr, &EntryFields::qslMgr},
-               {m_f.iota, &EntryFields::iota}});
 
     connect(m_f.mode, &QComboBox::currentIndexChanged, this, [this](int index) {
         m_model.ModeSelected(index);
         Show();
     });
-    BindLists(this, f, {{m_f.qslSent, &EntryFields::qslSent}, {m_f.qslRcvd, &EntryFields::qslRcvd}});
     connect(m_f.country, &QComboBox::currentIndexChanged, this, [this](int index) {
         m_model.CountrySelected(index);
         Show();

@@ -92,7 +92,7 @@ void CEditQsoDialog::Build() {
 void CEditQsoDialog::Connect() {
     using namespace FormWidgets;
     EntryFields& f = m_model.Fields();
-    BindDateAndTime(this, f, m_f.date, m_f.time);
+    BindPlainFields(this, f, m_f);
     connect(m_f.call, &QLineEdit::textChanged, this, [this](const QString& text) {
         m_model.CallEdited(text);
         Show();
@@ -101,25 +101,7 @@ void CEditQsoDialog::Connect() {
         m_model.FrequencyEdited(text);
         Show();
     });
-    BindTexts(this, f,
-              {{m_f.sent, &EntryFields::sent},
-               {m_f.rcvd, &EntryFields::rcvd},
-               {m_f.band, &EntryFields::band},
-               {m_f.power, &EntryFields::power},
-               {m_f.grid, &EntryFields::grid},
-               {m_f.qslMgr, &EntryFields::qslMgr},
-               {m_f.cqZone, &EntryFields::cqZone},
-               {m_f.iota, &EntryFields::iota},
-               {m_f.name, &EntryFields::name},
-               {m_f.qth, &EntryFields::qth},
-               {m_f.address1, &EntryFields::address1},
-               {m_f.address2, &EntryFields::address2},
-               {m_f.remarks, &EntryFields::remarks}});
-    BindLists(this, f,
-              {{m_f.mode, &EntryFields::mode},
-               {m_f.qslSent, &EntryFields::qslSent},
-               {m_f.qslRcvd, &EntryFields::qslRcvd},
-               {m_f.country, &EntryFields::entity}});
+    BindLists(this, f, {{m_f.mode, &EntryFields::mode}, {m_f.country, &EntryFields::entity}});
 }
 
 void CEditQsoDialog::Show() {

@@ -102,6 +102,25 @@ QsoFields CreateQsoFields(QWidget* parent) {
     return f;
 }
 
+void BindPlainFields(QObject* context, EntryFields& fields, const QsoFields& w) {
+    BindDateAndTime(context, fields, w.date, w.time);
+    BindTexts(context, fields,
+              {{w.sent, &EntryFields::sent},
+               {w.rcvd, &EntryFields::rcvd},
+               {w.band, &EntryFields::band},
+               {w.power, &EntryFields::power},
+               {w.cqZone, &EntryFields::cqZone},
+               {w.grid, &EntryFields::grid},
+               {w.name, &EntryFields::name},
+               {w.qth, &EntryFields::qth},
+               {w.address1, &EntryFields::address1},
+               {w.address2, &EntryFields::address2},
+               {w.remarks, &EntryFields::remarks},
+               {w.qslMgr, &EntryFields::qslMgr},
+               {w.iota, &EntryFields::iota}});
+    BindLists(context, fields, {{w.qslSent, &EntryFields::qslSent}, {w.qslRcvd, &EntryFields::qslRcvd}});
+}
+
 void BindDateAndTime(QObject* context, EntryFields& fields, QDateEdit* date, QTimeEdit* time) {
     QObject::connect(date, &QDateEdit::dateChanged, context, [&fields](QDate d) { fields.date = d; });
     QObject::connect(time, &QTimeEdit::timeChanged, context, [&fields](QTime t) { fields.time = t; });

@@ -56,6 +56,9 @@ struct QsoFields {
     QLineEdit* iota = nullptr;
 };
 QsoFields CreateQsoFields(QWidget* parent);
+// Connects the fields without rules of their own (all but callsign, frequency, mode and country)
+// so that what is typed or chosen goes straight into the form's fields.
+void BindPlainFields(QObject* context, EntryFields& fields, const QsoFields& widgets);
 
 // Field widgets whose text or list position goes straight into the form's fields as it changes;
 // the fields with rules of their own (callsign, frequency, mode, country) are connected by hand.
