@@ -83,7 +83,8 @@ TEST_F(SetupSheetTest, SevenPagesShowTheLoadedSettings) {
     EXPECT_EQ(Control<QComboBox>(&sheet, "BaudRate2")->currentText(), QStringLiteral("4800"));
     EXPECT_EQ(Control<QComboBox>(&sheet, "StopBits2")->currentText(), QStringLiteral("2"));
     EXPECT_EQ(Items(Control<QComboBox>(&sheet, "Transceiver")),
-              (QStringList{"FT-1000mp", "Kenwood", "FT-990", "FT-897", "FT-817", "FT-890"}));
+              (QStringList{"FT-1000mp", "Kenwood", "FT-990", "FT-897", "FT-817", "FT-890",
+                           "Hamlib rigctld (network)"}));
     EXPECT_EQ(Items(Control<QComboBox>(&sheet, "PollingSec")).size(), 20);
     EXPECT_EQ(Control<QComboBox>(&sheet, "PollingSec")->currentText(), QStringLiteral("6"));
     EXPECT_EQ(Items(Control<QComboBox>(&sheet, "DateFormat")).last(), QStringLiteral("CCYY/MM/DD"));
