@@ -24,6 +24,8 @@ SerialCatLink::SerialCatLink(SerialPort& port, const CatProtocol& protocol, int 
     connect(&m_port, &SerialPort::ByteReceived, this, &SerialCatLink::OnByte);
     // Bytes before the purge that precedes a write answered no command of ours.
     connect(&m_port, &SerialPort::InputPurged, this, [this](int) { m_reply.clear(); });
+    // A vanished device answers nothing more.
+    connect(&m_port, &SerialPort::DeviceLost, this, [this](int) { Finish(false); });
 }
 
 void SerialCatLink::OnByte(quint8 byte, int portNumber) {
