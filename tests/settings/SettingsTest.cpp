@@ -128,9 +128,10 @@ TEST_F(SettingsTest, EmptyProfileGivesEveryDefaultAndSavesEveryKeyOfTheSevenPage
         ASSERT_TRUE(saved.count(QLatin1String(key)));
         EXPECT_EQ(saved.at(QLatin1String(key)), QLatin1String(value));
     }
-    // 10 + 13 + 9 keys in "Settings", 44 band edges, 15 envelope and 17 label keys; the alerts
-    // are written by their own dialog only.
-    EXPECT_EQ(saved.size(), size_t(32 + 44 + 15 + 17));
+    // 10 + 17 + 9 keys in "Settings" (the serial page's 13 and its two device paths and the
+    // rigctld server), 44 band edges, 15 envelope and 17 label keys; the alerts are written by
+    // their own dialog only.
+    EXPECT_EQ(saved.size(), size_t(36 + 44 + 15 + 17));
     for (const auto& [key, value] : saved)
         EXPECT_FALSE(key.startsWith(QLatin1String("Settings/Alert"))) << key.toStdString();
     EXPECT_FALSE(s.serial.internet.isEmpty());

@@ -31,6 +31,8 @@ public:
     bool IsValid() const { return m_pty.IsValid(); }
     QString DevicePath() const { return m_pty.DevicePath(); }
     int Model() const { return m_model; }
+    // The simulator's end, for looking at the line settings the program gave the device.
+    int FarEnd() const { return m_pty.FarEnd(); }
 
     void SetAnswer(Answer answer) { m_answer = answer; }
     // The radio's own state: frequency in hertz and its mode code (the Yaesu mode byte, or the

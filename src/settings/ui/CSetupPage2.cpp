@@ -1,5 +1,7 @@
 #include "settings/ui/CSetupPage2.h"
 
+#include "settings/ui/RangeSpinBox.h"
+
 #include <QComboBox>
 #include <QFormLayout>
 #include <QGroupBox>
