@@ -3,6 +3,7 @@
 #include "app/ui/LogbookCommands.h"
 #include "interchange/ui/InterchangeWindows.h"
 #include "logging/ui/LoggingWindows.h"
+#include "printing/ui/PrintingWindows.h"
 #include "radio/ui/RadioWindows.h"
 #include "stats/ui/StatsWindows.h"
 
@@ -13,6 +14,7 @@ WindowKindRegistry DreloTemplates() {
     RegisterLoggingWindows(registry);
     RegisterStatsWindows(registry);
     RegisterInterchangeWindows(registry);
+    RegisterPrintingWindows(registry);
     RegisterRadioWindows(registry);
     RegisterLogbookCommands(registry);
     return registry;
