@@ -197,9 +197,10 @@ TEST_F(MainFrameTest, ToolWindowCommandsFollowTheSettings) {
     }
     CMainFrame frame(TestTemplates());
     QMenu* utility = TopMenu(frame, QStringLiteral("&Utility"));
-    EXPECT_EQ(MenuTexts(utility), (QStringList{"&Qslmanager db", "&Packet Tnc", "&Dx Cluster", "&Transceiver",
-                                               "Psk31 &Mode", "&Internet", "&Backup", "&Manage Dxcc pfx",
-                                               "&Grid Locator", "Make a new index", "Rebuild dxcc stat"}));
+    EXPECT_EQ(MenuTexts(utility),
+              (QStringList{"&Qslmanager db", "&Packet Tnc", "&Dx Cluster", "&Transceiver", "Get trx freq",
+                           "Psk31 &Mode", "&Internet", "&Backup", "&Manage Dxcc pfx", "&Grid Locator",
+                           "Make a new index", "Rebuild dxcc stat"}));
     Q_EMIT utility->aboutToShow();
     auto enabled = [&](int kind) {
         return frame.findChild<QAction*>(QStringLiteral("actionToolWindow%1").arg(kind))->isEnabled();
