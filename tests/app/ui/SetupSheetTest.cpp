@@ -123,6 +123,7 @@ TEST_F(SetupSheetTest, ApplyStoresEveryPageAndOkClosesTheSheet) {
     QList<int> portChanges;
     QObject::connect(&frame, &CMainFrame::TransceiverPortChanged, [&](int port) { portChanges << port; });
     bool storedAtApply = false;
+    QString portBox;
     OnNextModal([&](QWidget* w) {
         auto* sheet = qobject_cast<CSetupPage*>(w);
         ASSERT_NE(sheet, nullptr);
@@ -145,6 +146,10 @@ TEST_F(SetupSheetTest, ApplyStoresEveryPageAndOkClosesTheSheet) {
         Control<QCheckBox>(sheet, "ShowSender")->click();
         Control<RangeSpinBox>(sheet, "aantalQsoPerLabel")->setValue(3);
         Control<QRadioButton>(sheet, "LabelLofD1")->click();
+        OnNextModal([&](QWidget* box) {
+            portBox = box->objectName() + ":" + BoxText(box);
+            ClickBox(box, QMessageBox::Ok);
+        });
         Control<QPushButton>(sheet, "ApplyButton")->click();
         EXPECT_FALSE(Control<QPushButton>(sheet, "ApplyButton")->isEnabled());
         storedAtApply = QSettings().value("Settings/Callname").toString() == QLatin1String("PA3XYZ");
@@ -154,6 +159,11 @@ TEST_F(SetupSheetTest, ApplyStoresEveryPageAndOkClosesTheSheet) {
     frame.findChild<QAction*>(QStringLiteral("actionSetup"))->trigger();
     EXPECT_TRUE(storedAtApply);
     EXPECT_EQ(portChanges, QList<int>{3}); // once: OK found the port already stored
+    // The new port was opened at Apply, and only then: its refused parity was reported once.
+    EXPECT_TRUE(
+        portBox.startsWith("SerialErrorBox:WARNING:  setParity() Failed with the following error: \n"))
+        << portBox.toStdString();
+    EXPECT_TRUE(portBox.endsWith("\nPort: 3\n")) << portBox.toStdString();
 
     QSettings settings;
     const std::vector<std::pair<const char*, QVariant>> expected = {
