@@ -1,5 +1,7 @@
 #include "stats/ui/StatsWindows.h"
 
+#include "common/UserFeedback.h"
+#include "common/ui/MainFrameHost.h"
 #include "common/ui/WindowKindRegistry.h"
 #include "stats/CDreloDoc.h"
 
@@ -14,8 +16,13 @@ void RegisterStatsWindows(WindowKindRegistry& registry) {
                          [](MainFrameHost& host) {
                              if (CDreloDoc* doc = host.ActiveLogbook()) {
                                  QApplication::setOverrideCursor(Qt::WaitCursor);
-                                 doc->RebuildDxccStats();
+                                 QString error;
+                                 const bool rebuilt = doc->RebuildDxccStats(&error);
                                  QApplication::restoreOverrideCursor();
+                                 if (!rebuilt)
+                                     host.Feedback().ShowMessage(
+                                         QStringLiteral("Couldn't rebuild the dxcc statistics--Exception: ") +
+                                         error);
                              }
                          },
                          LogbookActive,
