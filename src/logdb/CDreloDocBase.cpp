@@ -403,6 +403,14 @@ bool CDreloDocBase::MakeNewIndex() {
     return made && reopened;
 }
 
+bool CDreloDocBase::RemakeIndexes(const QStringList& names, UserFeedback* feedback) {
+    if (!IsOpen())
+        return false;
+    m_qsos.reset();
+    const bool made = RemakeLogbookIndexes(m_logbook, names, feedback ? feedback : m_feedback);
+    return OpenQsoSet(QStringLiteral("CallIdx")) && made;
+}
+
 bool CDreloDocBase::ResetMarkedToY(int value) {
     if (!IsOpen())
         return false;

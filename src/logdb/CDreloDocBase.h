@@ -45,6 +45,9 @@ public:
     // Adds every QSO of a second logbook file, counting each in the statistics.
     bool AddDatabase(const QString& otherPath);
     bool MakeNewIndex();
+    // Makes the named indexes again (all in one transaction), without a question; false when one
+    // could not be made (the message has been shown through feedback, or the document's own).
+    bool RemakeIndexes(const QStringList& names, UserFeedback* feedback = nullptr);
     // Turns every QSO whose [Qslsent] is `value` (0 for "L", 3 for "D") into "Y".
     bool ResetMarkedToY(int value);
 

@@ -10,12 +10,24 @@
 #include <QFile>
 #include <QFileInfo>
 
+namespace {
+
+// A logbook reached through a symbolic link keeps its side files beside the file itself, so
+// that every name of it counts into the same statistics.
+QString ResolvedLogbookPath(const QString& logbookPath) {
+    const QFileInfo info(logbookPath);
+    const QString target = info.isSymLink() ? info.canonicalFilePath() : QString();
+    return target.isEmpty() ? logbookPath : target;
+}
+
+} // namespace
+
 QString StatsFilePath(const QString& logbookPath) {
-    return LogbookSideFile::PathFor(logbookPath, QStringLiteral(".cty"));
+    return LogbookSideFile::PathFor(ResolvedLogbookPath(logbookPath), QStringLiteral(".cty"));
 }
 
 QString CreditFilePath(const QString& logbookPath) {
-    return LogbookSideFile::PathFor(logbookPath, QStringLiteral(".dxc"));
+    return LogbookSideFile::PathFor(ResolvedLogbookPath(logbookPath), QStringLiteral(".dxc"));
 }
 
 bool IsLogbookFile(const QString& path, UserFeedback* feedback) {

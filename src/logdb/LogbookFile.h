@@ -5,7 +5,8 @@
 class UserFeedback;
 
 // The statistics side file of a logbook: its name cut at the ".dat" of the file name, with
-// ".cty" instead ("NAME.dat" has "NAME.cty"); New and Open always agree on it.
+// ".cty" instead ("NAME.dat" has "NAME.cty"); New and Open always agree on it. For a symbolic
+// link, the name of the file it leads to.
 QString StatsFilePath(const QString& logbookPath);
 // The award-credit side file, named the same way with ".dxc".
 QString CreditFilePath(const QString& logbookPath);

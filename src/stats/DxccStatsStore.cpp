@@ -27,6 +27,13 @@ bool DxccStatsStore::WriteStatsCounter(qint64 position, qint32 value) {
     return m_statsFile.Write(position, bytes, 4);
 }
 
+QByteArray DxccStatsStore::StatsFileContents() const {
+    if (m_statsFile.Size() != kStatsFileSize)
+        return {};
+    QByteArray bytes(int(kStatsFileSize), '\0');
+    return m_statsFile.Read(0, bytes.data(), bytes.size()) ? bytes : QByteArray();
+}
+
 bool DxccStatsStore::ReadEntityStats(int entity) {
     m_stats = EntityStats{};
     if (entity < 0 || entity >= kStatsEntityCount)

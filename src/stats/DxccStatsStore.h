@@ -26,6 +26,8 @@ public:
     const EntityStats& EntityStatsBuffer() const { return m_stats; }
     void UpdateEntityStats(int delta, int entity, int mode, int band, int qslReceived);
     qint64 StatsFileSize() const { return m_statsFile.Size(); }
+    // The whole statistics file as it is now (empty when it is not 365,600 bytes long).
+    QByteArray StatsFileContents() const;
 
     // Award-credit file, open while the award list is.
     bool OpenCreditFile();

@@ -4,6 +4,7 @@
 #include "common/ui/MainFrameHost.h"
 #include "common/ui/WindowKindRegistry.h"
 #include "stats/CDreloDoc.h"
+#include "stats/ui/CCheckLogbookDialog.h"
 
 #include <QApplication>
 
@@ -23,6 +24,19 @@ void RegisterStatsWindows(WindowKindRegistry& registry) {
                                      host.Feedback().ShowMessage(
                                          QStringLiteral("Couldn't rebuild the dxcc statistics--Exception: ") +
                                          error);
+                             }
+                         },
+                         LogbookActive,
+                         {}});
+    registry.AddCommand({QStringLiteral("menuUtility"),
+                         402,
+                         QStringLiteral("Check logbook"),
+                         QStringLiteral("actionCheckLogbook"),
+                         QKeySequence(),
+                         [](MainFrameHost& host) {
+                             if (CDreloDoc* doc = host.ActiveLogbook()) {
+                                 CCheckLogbookDialog dialog(*doc, host.Window());
+                                 dialog.exec();
                              }
                          },
                          LogbookActive,
