@@ -12,6 +12,7 @@
 
 #include <QFileInfo>
 #include <QSettings>
+#include <sqlite3.h>
 
 CDreloDocBase::CDreloDocBase(UserFeedback* feedback, ProgressReporter* progress, QsoChangeListener* listener)
     : m_feedback(feedback), m_progress(progress), m_listener(listener) {}
@@ -409,6 +410,56 @@ bool CDreloDocBase::RemakeIndexes(const QStringList& names, UserFeedback* feedba
     m_qsos.reset();
     const bool made = RemakeLogbookIndexes(m_logbook, names, feedback ? feedback : m_feedback);
     return OpenQsoSet(QStringLiteral("CallIdx")) && made;
+}
+
+bool CDreloDocBase::RebuildIndexesFromRows(QString* error) {
+    if (!IsOpen())
+        return false;
+    auto fail = [&](const QString& why) {
+        *error = why;
+        return false;
+    };
+    // Every row must be readable without an index, or the indexes could not be made again.
+    {
+        SqliteStatement rows(m_db.Handle(), "SELECT * FROM logbook NOT INDEXED");
+        int rc = rows.IsValid() ? SQLITE_ROW : SQLITE_ERROR;
+        while (rc == SQLITE_ROW)
+            rc = rows.Step();
+        if (rc != SQLITE_DONE)
+            return fail(QStringLiteral("the rows themselves cannot all be read (%1): no repair can mend that "
+                                       "without losing QSOs")
+                            .arg(rows.IsValid() ? m_db.LastError() : rows.PrepareError()));
+    }
+    m_qsos.reset();
+    m_logbook.Close();
+    const QByteArray names = "('callidx', 'landidx', 'qslsentidx', 'dateidx')";
+    if (!m_db.Exec(
+            "PRAGMA writable_schema=ON; BEGIN IMMEDIATE; DELETE FROM sqlite_master WHERE type = 'index' "
+            "AND lower(name) IN " +
+            names + "; COMMIT; PRAGMA writable_schema=OFF")) {
+        const QString why = m_db.LastError();
+        m_db.Exec("ROLLBACK; PRAGMA writable_schema=OFF");
+        m_logbook.Open(&m_db, QStringLiteral("logbook"));
+        OpenQsoSet(QStringLiteral("CallIdx"));
+        return fail(why);
+    }
+    // The connection reads the schema afresh, without the indexes.
+    CloseDatabaseFile(m_db);
+    RecordingFeedback messages;
+    QString why;
+    bool ok = OpenDatabaseFile(m_db, m_path, true, &messages) &&
+              m_logbook.Open(&m_db, QStringLiteral("logbook"), &why);
+    ok = ok && RemakeLogbookIndexes(m_logbook, LogbookIndexNames(), &messages);
+    // The damaged pages are nobody's now: rebuilding the file leaves them out.
+    if (ok && !m_db.Exec("VACUUM")) {
+        ok = false;
+        why = m_db.LastError();
+    }
+    m_logbook.Refresh();
+    ok = OpenQsoSet(QStringLiteral("CallIdx")) && ok;
+    if (!ok)
+        return fail(why.isEmpty() ? messages.messages.join(QLatin1Char(' ')) : why);
+    return true;
 }
 
 bool CDreloDocBase::ResetMarkedToY(int value) {

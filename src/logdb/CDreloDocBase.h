@@ -48,6 +48,11 @@ public:
     // Makes the named indexes again (all in one transaction), without a question; false when one
     // could not be made (the message has been shown through feedback, or the document's own).
     bool RemakeIndexes(const QStringList& names, UserFeedback* feedback = nullptr);
+    // Makes the four indexes again from the rows when their pages are damaged (such pages cannot
+    // even be freed): the indexes leave the schema, are made anew, and the file is rebuilt to give
+    // the old pages back. Nothing changes when the rows themselves cannot all be read; false with
+    // error then, or when a step failed.
+    bool RebuildIndexesFromRows(QString* error);
     // Turns every QSO whose [Qslsent] is `value` (0 for "L", 3 for "D") into "Y".
     bool ResetMarkedToY(int value);
 

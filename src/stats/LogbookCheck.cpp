@@ -190,8 +190,11 @@ LogbookCheckResult CheckOpenLogbook(CDreloDoc& doc) {
 }
 
 bool RepairOpenLogbook(CDreloDoc& doc, const LogbookCheckResult& found, QString* error) {
-    if (!found.integrity.isEmpty() || !found.indexes.isEmpty()) {
-        // Damage the engine finds is mostly in indexes: made again from the rows, they are whole.
+    if (!found.integrity.isEmpty()) {
+        // Damage the engine finds in indexes goes when they are made again from the rows.
+        if (!doc.RebuildIndexesFromRows(error))
+            return false;
+    } else if (!found.indexes.isEmpty()) {
         CollectingFeedback feedback;
         if (!doc.RemakeIndexes(LogbookIndexNames(), &feedback)) {
             *error = feedback.messages.join(QLatin1Char(' '));
