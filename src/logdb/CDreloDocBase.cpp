@@ -169,8 +169,11 @@ bool CDreloDocBase::MakeMissingIndexes() {
         return true;
     if (!RemakeLogbookIndexes(m_logbook, wrong, m_feedback))
         return false;
-    Report(QStringLiteral("%1\n%2.\nThe index has been made again.")
-               .arg(m_db.Path(), what.join(QStringLiteral(";\n"))));
+    for (QString& line : what)
+        line[0] = line[0].toUpper();
+    Report(QStringLiteral("%1\n%2.\n%3 been made again.")
+               .arg(m_db.Path(), what.join(QStringLiteral(".\n")),
+                    what.size() == 1 ? QStringLiteral("It has") : QStringLiteral("They have")));
     return true;
 }
 

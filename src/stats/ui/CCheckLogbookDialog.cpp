@@ -20,11 +20,14 @@ CCheckLogbookDialog::CCheckLogbookDialog(CDreloDoc& doc, QWidget* parent)
     m_summary->setWordWrap(true);
     m_report->setObjectName(QStringLiteral("CheckReport"));
     m_report->setReadOnly(true);
-    m_report->setLineWrapMode(QPlainTextEdit::NoWrap);
+    m_report->setLineWrapMode(QPlainTextEdit::WidgetWidth);
     m_report->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
     m_repair->setObjectName(QStringLiteral("RepairButton"));
+    m_repair->setAutoDefault(false); // Return closes the report; a repair is asked for by name
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close, this);
-    buttons->button(QDialogButtonBox::Close)->setObjectName(QStringLiteral("CloseButton"));
+    QPushButton* close = buttons->button(QDialogButtonBox::Close);
+    close->setObjectName(QStringLiteral("CloseButton"));
+    close->setDefault(true);
     buttons->addButton(m_repair, QDialogButtonBox::ActionRole);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
     connect(m_repair, &QPushButton::clicked, this, &CCheckLogbookDialog::OnRepair);
@@ -33,7 +36,7 @@ CCheckLogbookDialog::CCheckLogbookDialog(CDreloDoc& doc, QWidget* parent)
     layout->addWidget(m_summary);
     layout->addWidget(m_report, 1);
     layout->addWidget(buttons);
-    resize(720, 360);
+    resize(760, 380);
     Check();
     Show();
 }
