@@ -37,8 +37,8 @@ int RunPrefixes(const QStringList& args) {
         CliError(QStringLiteral("%1 is no country file: %2").arg(rest[1], error));
         return kCliFailed;
     }
-    if (!PrefixOverrideFile::Write(out, derived.lists)) {
-        CliError(QStringLiteral("I'm sorry\nCan't create configuration file...\n(%1)").arg(out));
+    if (!PrefixOverrideFile::Write(out, derived.lists, &error)) {
+        CliError(QStringLiteral("I'm sorry\nCan't create configuration file...\n(%1: %2)").arg(out, error));
         return kCliFailed;
     }
     int changed = 0;

@@ -112,6 +112,10 @@ TEST(PrefixesCommand, RefusesWhatIsNoCountryFile) {
         {{"prefixes", "from-cty", dir.filePath("missing.csv")}, 1, "Cannot open the country file"},
         {{"prefixes", "from-cty"}, 2, "usage: drelo-cli prefixes"},
         {{"prefixes", "to-cty", notes}, 2, "usage: drelo-cli prefixes"},
+        // A file that cannot be written is refused with the system's reason.
+        {{"prefixes", "from-cty", kCountryFile, "--out", dir.filePath("gone/DxccPfx.txt")},
+         1,
+         "No such file or directory"},
     };
     for (const auto& c : cases) {
         const CliResult r = RunCli(c.args, {}, dir.path());
