@@ -30,6 +30,7 @@
 #include <sys/mman.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
+#include <termios.h>
 #include <time.h>
 #include <unistd.h>
 #include <vector>
@@ -122,6 +123,11 @@ double BareDeliveryMs() {
     grantpt(master);
     unlockpt(master);
     const int slave = open(ptsname(master), O_RDWR | O_NOCTTY);
+    // Raw, as the serial port sets its line: a canonical line would hold the byte back.
+    termios raw{};
+    tcgetattr(slave, &raw);
+    cfmakeraw(&raw);
+    tcsetattr(slave, TCSANOW, &raw);
     std::vector<double> samples;
     for (int i = 0; i < kLatencyReads; ++i) {
         const qint64 sent = NowNs();
@@ -129,9 +135,8 @@ double BareDeliveryMs() {
         if (write(master, &c, 1) != 1)
             break;
         pollfd p{slave, POLLIN, 0};
-        poll(&p, 1, 1000);
         char got;
-        if (read(slave, &got, 1) == 1)
+        if (poll(&p, 1, 1000) == 1 && read(slave, &got, 1) == 1)
             samples.push_back(double(NowNs() - sent) / 1e6);
         usleep(2000);
     }
