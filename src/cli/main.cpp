@@ -1,6 +1,8 @@
 #include "cli/CliCommand.h"
 
 #include <QCoreApplication>
+#include <QGuiApplication>
+#include <memory>
 
 static void PrintOverview() {
     CliPrint(QStringLiteral("usage: drelo-cli COMMAND ARGS...\n"
@@ -11,7 +13,16 @@ static void PrintOverview() {
 }
 
 int main(int argc, char** argv) {
-    QCoreApplication app(argc, argv);
+    // A command that draws pictures needs fonts, so a GUI application, on no screen.
+    const CliCommand* early =
+        argc > 1 ? CliRegistry::Instance().Find(QString::fromLocal8Bit(argv[1])) : nullptr;
+    std::unique_ptr<QCoreApplication> app;
+    if (early && early->gui) {
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+        app = std::make_unique<QGuiApplication>(argc, argv);
+    } else {
+        app = std::make_unique<QCoreApplication>(argc, argv);
+    }
     QCoreApplication::setOrganizationName(QStringLiteral("Drelo Logbook for the Radio amateur"));
     QCoreApplication::setApplicationName(QStringLiteral("Drelo"));
 

@@ -1,0 +1,22 @@
+#pragma once
+#include <QString>
+
+// printf-like pieces of the fixed-layout report lines, on QStrings: field widths and
+// precisions count characters.
+
+// "%-W.Ps": cut to `precision` characters (when >= 0), then padded with blanks on the right to
+// `width`.
+QString PadRight(const QString& text, int width, int precision = -1);
+// "%W.Ps": the same, padded on the left.
+QString PadLeft(const QString& text, int width, int precision = -1);
+// "%Wd".
+QString Number(qint64 value, int width);
+
+// A stored QSO moment as the reports show it: "%d-%m-%Y" ("07-03-2021") and "%H:%M" ("14:05").
+QString QsoDateText(double oleDate);
+QString QsoTimeText(double oleDate);
+
+// A string of `count` copies of `c` (the rule lines).
+inline QString Rule(char c, int count) {
+    return QString(count, QLatin1Char(c));
+}
