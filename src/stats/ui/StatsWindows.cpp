@@ -108,8 +108,8 @@ QStringList ReportSubMenus() {
 void AddMenus(WindowKindRegistry& registry) {
     registry.AddMenu({QStringLiteral("menuDxcc"), QStringLiteral("D&xcc"), QString(), 300, LogbookActive});
     registry.AddMenu(
-        {QStringLiteral("menuReports"), QStringLiteral("&Reports"), QString(), 310, LogbookActive});
-    registry.AddMenu({QStringLiteral("menuReport"), QStringLiteral("Re&port"), QString(), 320, {}});
+        {QStringLiteral("menuReports"), QStringLiteral("Rep&orts"), QString(), 310, LogbookActive});
+    registry.AddMenu({QStringLiteral("menuReport"), QStringLiteral("Report"), QString(), 320, {}});
     const QStringList subMenus = ReportSubMenus();
     for (int i = 0; i < subMenus.size(); ++i)
         registry.AddMenu({QStringLiteral("menuReports%1").arg(i),
