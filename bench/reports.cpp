@@ -275,7 +275,7 @@ public:
     void ReportRuns(const std::vector<Run>& runs) override {
         ConsoleReporter::ReportRuns(runs);
         for (const Run& run : runs)
-            times[run.benchmark_name()] = run.GetAdjustedRealTime();
+            times[run.benchmark_name()] = {run.GetAdjustedCPUTime(), run.GetAdjustedRealTime()};
     }
     void Summary() const {
         const std::pair<const char*, const char*> pairs[] = {{"BM_Zones", "BM_BareWalkZones"},
@@ -283,22 +283,27 @@ public:
                                                              {"BM_Rate", "BM_BareWalkRate"},
                                                              {"BM_AwardList", "BM_BareWalkAwardList"},
                                                              {"BM_QslNoCard", "BM_BareWalkQslSent"}};
-        std::printf("\nAgainst the bare walk of the same rows and columns (goal: at most 1.5):\n");
+        // CPU time: the walks run on one thread over the page cache, and the machine may be busy.
+        std::printf("\nAgainst the bare walk of the same rows and columns, CPU time (goal: at most 1.5):\n");
         for (const auto& [command, bare] : pairs) {
-            const auto c = Find(command), b = Find(bare);
-            if (c > 0 && b > 0)
-                std::printf("  %-14s %9.2f ms / %9.2f ms = %.2f\n", command, c, b, c / b);
+            const Times c = Find(command), b = Find(bare);
+            if (c.cpu > 0 && b.cpu > 0)
+                std::printf("  %-14s %9.2f ms / %9.2f ms = %.2f   (wall %.2f)\n", command, c.cpu, b.cpu,
+                            c.cpu / b.cpu, c.real / b.real);
         }
     }
 
 private:
-    double Find(const std::string& prefix) const {
+    struct Times {
+        double cpu = 0, real = 0;
+    };
+    Times Find(const std::string& prefix) const {
         for (const auto& [name, time] : times)
             if (name.rfind(prefix + "/", 0) == 0 || name == prefix)
                 return time;
-        return 0;
+        return {};
     }
-    std::map<std::string, double> times;
+    std::map<std::string, Times> times;
 };
 
 } // namespace

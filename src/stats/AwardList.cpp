@@ -56,7 +56,7 @@ AwardListRow AwardRowOf(const QString& number, DaoBookmark bookmark, const QsoRe
                    Trimmed(q.Address1),
                    Trimmed(q.Address2),
                    Trimmed(q.Remarks),
-                   EntityName(q.Comboland),
+                   EntityNameText(q.Comboland),
                    Trimmed(q.Qslmgr)};
     return row;
 }

@@ -33,9 +33,20 @@ private:
 };
 
 QString SentLine(int number, const QsoRecord& q) {
-    return Number(number, 4) + QLatin1Char(' ') + QsoDateText(q.Date) + QLatin1Char(' ') +
-           QsoTimeText(q.Date) + QLatin1Char(' ') + PadRight(q.Call.trimmed(), 12) + QLatin1Char(' ') +
-           PadRight(EntityPaddedName(q.Comboland), 30) + QLatin1Char(' ') + PadLeft(q.Freq.trimmed(), 8);
+    QString line;
+    line.reserve(72);
+    line += Number(number, 4);
+    line += QLatin1Char(' ');
+    line += QsoDateText(q.Date);
+    line += QLatin1Char(' ');
+    line += QsoTimeText(q.Date);
+    line += QLatin1Char(' ');
+    line += PadRight(q.Call.trimmed(), 12);
+    line += QLatin1Char(' ');
+    line += PadRight(EntityNameText(q.Comboland), 30);
+    line += QLatin1Char(' ');
+    line += PadLeft(q.Freq.trimmed(), 8);
+    return line;
 }
 
 } // namespace

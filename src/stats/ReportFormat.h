@@ -16,6 +16,9 @@ QString Number(qint64 value, int width);
 QString QsoDateText(double oleDate);
 QString QsoTimeText(double oleDate);
 
+// The entity name of a row without trailing blanks (as EntityName), made once per row.
+const QString& EntityNameText(int row);
+
 // A string of `count` copies of `c` (the rule lines).
 inline QString Rule(char c, int count) {
     return QString(count, QLatin1Char(c));

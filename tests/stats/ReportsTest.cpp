@@ -4,6 +4,7 @@
 #include "callsign/SubdivisionTable.h"
 #include "logdb/OleDate.h"
 #include "stats/ReportCatalog.h"
+#include "stats/ReportFormat.h"
 #include "stats/TextReport.h"
 #include "support/CliRunner.h"
 
@@ -11,6 +12,7 @@
 #include <algorithm>
 #include <gtest/gtest.h>
 #include <map>
+#include <random>
 
 namespace {
 
@@ -412,5 +414,48 @@ TEST(ReportCli, HelpAndWrongUse) {
         const CliResult result = RunCli(c.args);
         EXPECT_EQ(result.exitCode, c.exit);
         EXPECT_TRUE(result.err.contains(c.message)) << result.err.toStdString();
+    }
+}
+
+TEST(ReportFormatTest, DatesAndTimesReadAsTheLogbookStoresThem) {
+    // Whole minutes, the last millisecond of a day (rounds into the next), days before 1899-12-30
+    // (the fraction counts forward), and values the logbook clamps.
+    const double cases[] = {QsoDate(2021, 3, 7, 14, 5),
+                            QsoDate(1999, 12, 31, 23, 59),
+                            45000.0,
+                            45000.5,
+                            45000.999999999,
+                            0.0,
+                            -1.25,
+                            -700000.5,
+                            2958465.99,
+                            1.0e9,
+                            -1.0e9};
+    for (double date : cases) {
+        const QDateTime expected = DateTimeFromOleDate(date);
+        EXPECT_EQ(QsoDateText(date), expected.date().toString("dd-MM-yyyy")) << date;
+        EXPECT_EQ(QsoTimeText(date), expected.time().toString("HH:mm")) << date;
+    }
+    std::mt19937 random(3);
+    std::uniform_real_distribution<double> days(-1000.0, 80000.0);
+    for (int i = 0; i < 20000; ++i) {
+        const double date = days(random);
+        const QDateTime expected = DateTimeFromOleDate(date);
+        ASSERT_EQ(QsoDateText(date), expected.date().toString("dd-MM-yyyy")) << date;
+        ASSERT_EQ(QsoTimeText(date), expected.time().toString("HH:mm")) << date;
+    }
+    struct Pad {
+        QString text;
+        int width, precision;
+        const char* left;
+        const char* right;
+    };
+    const Pad pads[] = {{"abc", 5, -1, "  abc", "abc  "},
+                        {"abcdef", 4, -1, "abcdef", "abcdef"},
+                        {"abcdef", 4, 4, "abcd", "abcd"},
+                        {"", 2, 0, "  ", "  "}};
+    for (const Pad& p : pads) {
+        EXPECT_EQ(PadLeft(p.text, p.width, p.precision), p.left);
+        EXPECT_EQ(PadRight(p.text, p.width, p.precision), p.right);
     }
 }

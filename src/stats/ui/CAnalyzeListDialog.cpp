@@ -22,7 +22,7 @@ GridTable* Group(const QString& name, const QStringList& columns, const std::arr
         table->SetText(0, c, QString::number(analysis.Percent(counts[size_t(c)])));
         table->SetText(1, c, QString::number(counts[size_t(c)]));
     }
-    table->setFixedHeight(table->sizeHint().height());
+    table->FitToContents();
     return table;
 }
 

@@ -53,6 +53,7 @@ CDxccGridDialog::CDxccGridDialog(GridKind kind, const DxccGridCounts& counts, QW
     totals->addRow(QLatin1String(info.maxLabel),
                    Value(QStringLiteral("maximum"), QString::number(counts.maximum), this));
 
+    m_grid->FitToContents();
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close, this);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
     auto* side = new QVBoxLayout;

@@ -8,6 +8,7 @@
 CRateDialog::CRateDialog(const QDate& today, QWidget* parent) : QDialog(parent) {
     setObjectName(QStringLiteral("rateDialog"));
     setWindowTitle(QStringLiteral("Qso rate's"));
+    setMinimumWidth(300);
     m_date = new QDateEdit(today, this);
     m_date->setObjectName(QStringLiteral("selectDate"));
     m_date->setCalendarPopup(true);

@@ -2,9 +2,9 @@
 
 #include "common/UserFeedback.h"
 #include "stats/CDreloDoc.h"
+#include "stats/ui/ReportFileDialog.h"
 
 #include <QAction>
-#include <QFileDialog>
 #include <QFontDatabase>
 #include <QKeyEvent>
 #include <QPainter>
@@ -80,6 +80,12 @@ QStringList CReportView::PageLines(int page) const {
 
 QString CReportView::PageLabel(int page) const {
     return QStringLiteral("Page %1 of %2 pages").arg(page).arg(Paging().pages);
+}
+
+QSize CReportView::sizeHint() const {
+    const QFontMetrics metrics = fontMetrics();
+    return {(kPageLabelColumn + 26) * metrics.horizontalAdvance(QLatin1Char('0')) + 2 * frameWidth() + 24,
+            36 * metrics.lineSpacing() + 2 * frameWidth()};
 }
 
 qreal CReportView::LineHeight() const {
@@ -231,13 +237,7 @@ bool CReportView::SaveReport(const QString& path) {
 }
 
 void CReportView::OnSaveReportAs() {
-    QFileDialog dialog(this, QStringLiteral("Save Report"), QStringLiteral("."),
-                       QStringLiteral("Report Files (*.txt);;All Files (*)"));
-    dialog.setObjectName(QStringLiteral("saveReportDialog"));
-    dialog.setAcceptMode(QFileDialog::AcceptSave);
-    dialog.setDefaultSuffix(QStringLiteral("txt"));
-    dialog.selectFile(QStringLiteral("Report.txt"));
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
-        return;
-    SaveReport(dialog.selectedFiles().constFirst());
+    const QString path = AskReportFileName(this);
+    if (!path.isEmpty())
+        SaveReport(path);
 }

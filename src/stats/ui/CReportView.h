@@ -43,6 +43,8 @@ public:
     void Print(QPrinter* printer);
 
     QList<QAction*> MenuCommands() const { return m_commands; }
+    // Room for the widest lines and a good part of a page.
+    QSize sizeHint() const override;
 
 protected:
     void paintEvent(QPaintEvent* event) override;

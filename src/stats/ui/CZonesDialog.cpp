@@ -24,6 +24,7 @@ CZonesDialog::CZonesDialog(const ZoneOverview& overview, QWidget* parent) : QDia
                             MarkColour(mark));
         }
     }
+    m_grid->FitToContents();
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close, this);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
     auto* layout = new QVBoxLayout(this);

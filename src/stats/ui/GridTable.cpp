@@ -16,6 +16,8 @@ GridTable::GridTable(const QStringList& rowTitles, const QStringList& columnTitl
             item->setTextAlignment(Qt::AlignCenter);
             setItem(r, c, item);
         }
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
     verticalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
 }
@@ -40,4 +42,10 @@ QSize GridTable::sizeHint() const {
     for (int r = 0; r < rowCount(); ++r)
         height += std::max(sizeHintForRow(r), verticalHeader()->sectionSizeHint(r));
     return {width, height};
+}
+
+void GridTable::FitToContents() {
+    resizeColumnsToContents();
+    resizeRowsToContents();
+    setMinimumSize(sizeHint());
 }

@@ -12,4 +12,6 @@ public:
     QString Text(int row, int column) const;
     // The width and height that show every cell without scrolling.
     QSize sizeHint() const override;
+    // Once filled: never smaller than that, so every cell shows.
+    void FitToContents();
 };

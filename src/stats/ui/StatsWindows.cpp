@@ -12,8 +12,10 @@
 #include "stats/EntityRows.h"
 #include "stats/ReportCatalog.h"
 #include "stats/ZoneOverview.h"
+#include "stats/ui/CAwardListView.h"
 #include "stats/ui/CAwardsDialog.h"
 #include "stats/ui/CDxccGridDialog.h"
+#include "stats/ui/CDxccListView.h"
 #include "stats/ui/CRateDialog.h"
 #include "stats/ui/CReportView.h"
 #include "stats/ui/CStatView.h"
@@ -109,7 +111,10 @@ void AddMenus(WindowKindRegistry& registry) {
     registry.AddMenu({QStringLiteral("menuDxcc"), QStringLiteral("D&xcc"), QString(), 300, LogbookActive});
     registry.AddMenu(
         {QStringLiteral("menuReports"), QStringLiteral("Rep&orts"), QString(), 310, LogbookActive});
+    // The menus of the report window, the credit list and the club list, shown while one is active.
     registry.AddMenu({QStringLiteral("menuReport"), QStringLiteral("Report"), QString(), 320, {}});
+    registry.AddMenu({QStringLiteral("menuDxccList"), QStringLiteral("Credits"), QString(), 321, {}});
+    registry.AddMenu({QStringLiteral("menuAwardList"), QStringLiteral("Club list"), QString(), 322, {}});
     const QStringList subMenus = ReportSubMenus();
     for (int i = 0; i < subMenus.size(); ++i)
         registry.AddMenu({QStringLiteral("menuReports%1").arg(i),
@@ -177,6 +182,14 @@ void AddDxccCommands(WindowKindRegistry& registry) {
         {"D&xcc", "actionDxccGrid", QKeySequence(Qt::ALT | Qt::Key_Q), GridKind::Dxcc},
         {"&U.S.A. states", "actionUsaGrid", QKeySequence(), GridKind::UsaStates},
         {"Ca&nada province", "actionCanadaGrid", QKeySequence(), GridKind::CanadaProvinces}};
+    registry.AddCommand({QStringLiteral("menuDxcc"),
+                         100,
+                         QStringLiteral("Dxcc Award Listing"),
+                         QStringLiteral("actionDxccList"),
+                         QKeySequence(),
+                         [](MainFrameHost& host) { host.OpenOrActivateView(kKindDxccList); },
+                         LogbookActive,
+                         {}});
     int order = 200;
     for (const Grid& g : grids) {
         const GridKind kind = g.kind;
@@ -212,6 +225,31 @@ void AddWindowKinds(WindowKindRegistry& registry) {
                                     auto* reportView = qobject_cast<CReportView*>(view);
                                     return reportView ? reportView->MenuCommands() : QList<QAction*>();
                                 }});
+
+    CDocTemplate& credits = registry[kKindDxccList];
+    credits.createView = [](QObject* document, MainFrameHost& host) -> QWidget* {
+        CDreloDoc* doc = host.LogbookOf(document);
+        return doc ? new CDxccListView(doc, &host.Feedback()) : nullptr;
+    };
+    credits.initialUpdate = [](QWidget* view, MainFrameHost&) {
+        if (auto* list = qobject_cast<CDxccListView*>(view))
+            list->OnInitialUpdate();
+    };
+    credits.viewMenus.push_back({QStringLiteral("menuDxccList"), [](QWidget* view) {
+                                     auto* list = qobject_cast<CDxccListView*>(view);
+                                     return list ? list->MenuCommands() : QList<QAction*>();
+                                 }});
+
+    CDocTemplate& club = registry[kKindAwardList];
+    club.createView = [](QObject* document, MainFrameHost& host) -> QWidget* {
+        CDreloDoc* doc = host.LogbookOf(document);
+        return doc ? new CAwardListView(doc, &host.Feedback(), &host.Progress()) : nullptr;
+    };
+    club.buttons[MainFrameHost::kChangeQso] = BindView(&CAwardListView::OnChangeQso);
+    club.viewMenus.push_back({QStringLiteral("menuAwardList"), [](QWidget* view) {
+                                  auto* list = qobject_cast<CAwardListView*>(view);
+                                  return list ? list->MenuCommands() : QList<QAction*>();
+                              }});
 
     CDocTemplate& worked = registry[kKindWorked];
     worked.createView = [](QObject* document, MainFrameHost& host) -> QWidget* {

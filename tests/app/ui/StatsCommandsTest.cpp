@@ -2,16 +2,23 @@
 #include "app/ui/DreloTemplates.h"
 #include "common/ui/CChildFrame.h"
 #include "logging/ui/CDreloView.h"
+#include "stats/CDreloDoc.h"
+#include "stats/ui/CAwardListView.h"
+#include "stats/ui/CAwardsDialog.h"
+#include "stats/ui/CDxccListView.h"
 #include "stats/ui/CReportView.h"
 #include "stats/ui/CWorkedView.h"
 #include "stats/ui/CZonesDialog.h"
 #include "stats/ui/GridTable.h"
 #include "support/LogbookFixtures.h"
 
+#include "common/TextRowSource.h"
 #include <QAction>
 #include <QApplication>
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
@@ -104,4 +111,56 @@ TEST_F(StatsCommandsTest, ZonesOfAnEmptyLogbookShowNothing) {
     ModalDriver driver({});
     Action("actionZones")->trigger();
     EXPECT_TRUE(driver.seen.empty());
+}
+
+TEST_F(StatsCommandsTest, ClubListChangesItsQsosWithTheEditDialog) {
+    Open({MakeQso("DL1AA", 230, 0, "20", 1), MakeQso("W5AA", 355, 0, "40", 0)});
+    QFile awd(AppDir() + QStringLiteral("club.awd"));
+    ASSERT_TRUE(awd.open(QIODevice::WriteOnly));
+    awd.write("#Award\n7\tDL1AA\n");
+    awd.close();
+
+    OnNextModal([](QWidget* w) {
+        auto* dialog = qobject_cast<CAwardsDialog*>(w);
+        ASSERT_NE(dialog, nullptr);
+        ASSERT_EQ(dialog->List()->count(), 1);
+        dialog->List()->setCurrentRow(0);
+        dialog->accept();
+    });
+    Action("actionClubList")->trigger();
+    ASSERT_EQ(Views<CAwardListView>().size(), 1);
+    CAwardListView* list = Views<CAwardListView>().first();
+    ASSERT_EQ(list->Rows()->Count(), 1);
+    EXPECT_EQ(list->Rows()->Row(0).texts.value(kAwardNr), "7");
+    EXPECT_TRUE(frame->findChild<QMenu*>("menuAwardList")->menuAction()->isVisible());
+
+    // The bar's Change Qso button opens "Edit Qso" on the row's QSO; the row follows the change.
+    list->selectRow(0);
+    OnNextModal([](QWidget* w) {
+        ASSERT_EQ(w->objectName(), "EditQsoDialog") << BoxText(w).toStdString();
+        auto* name = w->findChild<QLineEdit*>("NameEdit");
+        ASSERT_NE(name, nullptr);
+        name->selectAll();
+        QTest::keyClicks(name, "Hans"); // typed: the dialog takes edits, not programmatic texts
+        qobject_cast<QDialog*>(w)->accept();
+    });
+    ASSERT_TRUE(frame->LogbookBarAction(CMainFrame::kChangeQso)->isEnabled());
+    frame->LogbookBarAction(CMainFrame::kChangeQso)->trigger();
+    EXPECT_EQ(list->Rows()->Row(0).texts.value(kAwardName), "Hans");
+    EXPECT_EQ(list->Rows()->Row(0).texts.value(kAwardNr), "7");
+}
+
+TEST_F(StatsCommandsTest, CreditListOpensOncePerLogbook) {
+    Open({MakeQso("DL1AA", 230, 0, "20", 1)});
+    Action("actionDxccList")->trigger();
+    ASSERT_EQ(Views<CDxccListView>().size(), 1);
+    EXPECT_TRUE(Views<CDxccListView>().first()->CreditsOpen());
+    EXPECT_TRUE(frame->findChild<QMenu*>("menuDxccList")->menuAction()->isVisible());
+    frame->ActiveFrame()->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); // the closed frame goes
+    EXPECT_TRUE(Views<CDxccListView>().isEmpty());
+    ASSERT_NE(frame->ActiveLogbook(), nullptr);
+    EXPECT_FALSE(frame->ActiveLogbook()->CreditFileOpen()); // the credit file closes with its list
+    Action("actionDxccList")->trigger();
+    EXPECT_EQ(Views<CDxccListView>().size(), 1);
 }
