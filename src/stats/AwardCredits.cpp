@@ -158,8 +158,10 @@ std::vector<ConfirmedQso> ConfirmedQsos(CDreloDoc& doc, int row, int category) {
             const QsoRecord& q = set.m;
             if (q.Qslrcvd != kQslReceivedY || !QsoFitsCategory(q, category))
                 continue;
-            found.push_back({QsoDateText(q.Date), QsoTimeText(q.Date), q.Call.trimmed(), q.Sent.trimmed(),
-                             q.Rcvd.trimmed(), q.Freq.trimmed(), ModeName(q.Mode)});
+            found.push_back(
+                {QsoDateText(q.Date), QsoTimeText(q.Date), WithoutTrailingBlanks(q.Call).toString(),
+                 WithoutTrailingBlanks(q.Sent).toString(), WithoutTrailingBlanks(q.Rcvd).toString(),
+                 WithoutTrailingBlanks(q.Freq).toString(), ModeName(q.Mode)});
         }
     }
     // Each QSO went to the top of the list: the last one read stands first.

@@ -37,27 +37,23 @@ AwardListRow AwardRowOf(const QString& number, DaoBookmark bookmark, const QsoRe
     AwardListRow row;
     row.bookmark = bookmark;
     row.entity = q.Comboland;
-    row.columns = {number,
-                   QsoDateText(q.Date),
-                   QsoTimeText(q.Date),
-                   Trimmed(q.Call),
-                   Trimmed(q.Sent),
-                   Trimmed(q.Rcvd),
-                   Trimmed(q.Freq),
-                   Trimmed(q.Band),
-                   ModeName(q.Mode),
-                   Trimmed(q.Power),
-                   Trimmed(q.Cqzone),
-                   Trimmed(q.Grid),
-                   QslSentLetter(q.Qslsent),
-                   QslReceivedLetter(q.Qslrcvd),
-                   Trimmed(q.Name),
-                   Trimmed(q.Qth),
-                   Trimmed(q.Address1),
-                   Trimmed(q.Address2),
-                   Trimmed(q.Remarks),
-                   EntityNameText(q.Comboland),
-                   Trimmed(q.Qslmgr)};
+    // Built in place: the lists of a big logbook hold hundreds of thousands of these texts.
+    QStringList& c = row.columns;
+    c.reserve(kAwardColumnCount);
+    c.append(number);
+    c.append(QsoDateText(q.Date));
+    c.append(QsoTimeText(q.Date));
+    for (const QString* text : {&q.Call, &q.Sent, &q.Rcvd, &q.Freq, &q.Band})
+        c.append(Trimmed(*text));
+    c.append(ModeName(q.Mode));
+    for (const QString* text : {&q.Power, &q.Cqzone, &q.Grid})
+        c.append(Trimmed(*text));
+    c.append(QslSentLetter(q.Qslsent));
+    c.append(QslReceivedLetter(q.Qslrcvd));
+    for (const QString* text : {&q.Name, &q.Qth, &q.Address1, &q.Address2, &q.Remarks})
+        c.append(Trimmed(*text));
+    c.append(EntityNameText(q.Comboland));
+    c.append(Trimmed(q.Qslmgr));
     return row;
 }
 

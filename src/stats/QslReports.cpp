@@ -35,17 +35,17 @@ private:
 QString SentLine(int number, const QsoRecord& q) {
     QString line;
     line.reserve(72);
-    line += Number(number, 4);
+    AppendNumber(line, number, 4);
     line += QLatin1Char(' ');
-    line += QsoDateText(q.Date);
+    AppendQsoDate(line, q.Date);
     line += QLatin1Char(' ');
-    line += QsoTimeText(q.Date);
+    AppendQsoTime(line, q.Date);
     line += QLatin1Char(' ');
-    line += PadRight(q.Call.trimmed(), 12);
+    AppendPadRight(line, WithoutTrailingBlanks(q.Call), 12);
     line += QLatin1Char(' ');
-    line += PadRight(EntityNameText(q.Comboland), 30);
+    AppendPadRight(line, EntityNameText(q.Comboland), 30);
     line += QLatin1Char(' ');
-    line += PadLeft(q.Freq.trimmed(), 8);
+    AppendPadLeft(line, WithoutTrailingBlanks(q.Freq), 8);
     return line;
 }
 
@@ -74,12 +74,13 @@ void BuildQslFollowUpReport(CDreloDoc& doc, ReportKind kind, TextReport* report)
         const QsoRecord& q = set.m;
         if (marked) {
             report->body << Number(report->NextNumber(), 4) + QLatin1Char(' ') +
-                                PadRight(q.Call.trimmed(), 12) + QLatin1Char(' ') +
-                                PadRight(q.Name.trimmed(), 30) + QLatin1Char(' ') +
-                                PadRight(q.Address1.trimmed(), 30)
-                         << QStringLiteral("     ") + PadRight(q.Qslmgr.trimmed(), 12) + QLatin1Char(' ') +
-                                PadRight(q.Address2.trimmed(), 30) + QLatin1Char(' ') +
-                                PadRight(q.Qth.trimmed(), 30)
+                                PadRight(WithoutTrailingBlanks(q.Call).toString(), 12) + QLatin1Char(' ') +
+                                PadRight(WithoutTrailingBlanks(q.Name).toString(), 30) + QLatin1Char(' ') +
+                                PadRight(WithoutTrailingBlanks(q.Address1).toString(), 30)
+                         << QStringLiteral("     ") +
+                                PadRight(WithoutTrailingBlanks(q.Qslmgr).toString(), 12) + QLatin1Char(' ') +
+                                PadRight(WithoutTrailingBlanks(q.Address2).toString(), 30) +
+                                QLatin1Char(' ') + PadRight(WithoutTrailingBlanks(q.Qth).toString(), 30)
                          << dashes;
             continue;
         }

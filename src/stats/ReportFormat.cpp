@@ -53,29 +53,54 @@ void PutTwoDigits(QChar* out, int value) {
 
 } // namespace
 
-QString QsoDateText(double oleDate) {
+void AppendQsoDate(QString& line, double oleDate) {
     QDate date;
     qint64 msecs = 0;
-    if (!SplitOleDate(oleDate, &date, &msecs) || date.year() < 1000 || date.year() > 9999)
-        return DateTimeFromOleDate(oleDate).date().toString(QStringLiteral("dd-MM-yyyy"));
-    QString text(10, QLatin1Char('-'));
-    QChar* out = text.data();
+    if (!SplitOleDate(oleDate, &date, &msecs) || date.year() < 1000 || date.year() > 9999) {
+        line += DateTimeFromOleDate(oleDate).date().toString(QStringLiteral("dd-MM-yyyy"));
+        return;
+    }
+    const qsizetype at = line.size();
+    line.resize(at + 10, QLatin1Char('-'));
+    QChar* out = line.data() + at;
     PutTwoDigits(out, date.day());
     PutTwoDigits(out + 3, date.month());
     PutTwoDigits(out + 6, date.year() / 100);
     PutTwoDigits(out + 8, date.year() % 100);
+}
+
+void AppendQsoTime(QString& line, double oleDate) {
+    QDate date;
+    qint64 msecs = 0;
+    if (!SplitOleDate(oleDate, &date, &msecs)) {
+        line += DateTimeFromOleDate(oleDate).time().toString(QStringLiteral("HH:mm"));
+        return;
+    }
+    const qsizetype at = line.size();
+    line.resize(at + 5, QLatin1Char(':'));
+    PutTwoDigits(line.data() + at, int(msecs / 3600000));
+    PutTwoDigits(line.data() + at + 3, int(msecs / 60000 % 60));
+}
+
+QString QsoDateText(double oleDate) {
+    QString text;
+    text.reserve(10);
+    AppendQsoDate(text, oleDate);
     return text;
 }
 
 QString QsoTimeText(double oleDate) {
-    QDate date;
-    qint64 msecs = 0;
-    if (!SplitOleDate(oleDate, &date, &msecs))
-        return DateTimeFromOleDate(oleDate).time().toString(QStringLiteral("HH:mm"));
-    QString text(5, QLatin1Char(':'));
-    PutTwoDigits(text.data(), int(msecs / 3600000));
-    PutTwoDigits(text.data() + 3, int(msecs / 60000 % 60));
+    QString text;
+    text.reserve(5);
+    AppendQsoTime(text, oleDate);
     return text;
+}
+
+QStringView WithoutTrailingBlanks(QStringView text) {
+    qsizetype end = text.size();
+    while (end > 0 && text[end - 1] == QLatin1Char(' '))
+        --end;
+    return text.first(end);
 }
 
 const QString& EntityNameText(int row) {
@@ -86,4 +111,35 @@ const QString& EntityNameText(int row) {
         return list;
     }();
     return names[size_t(IsEntityRow(row) ? row : 0)];
+}
+
+void AppendPadRight(QString& line, QStringView text, int width, int precision) {
+    const QStringView shown = precision >= 0 && text.size() > precision ? text.left(precision) : text;
+    line += shown;
+    for (qsizetype i = shown.size(); i < width; ++i)
+        line += QLatin1Char(' ');
+}
+
+void AppendPadLeft(QString& line, QStringView text, int width, int precision) {
+    const QStringView shown = precision >= 0 && text.size() > precision ? text.left(precision) : text;
+    for (qsizetype i = shown.size(); i < width; ++i)
+        line += QLatin1Char(' ');
+    line += shown;
+}
+
+void AppendNumber(QString& line, qint64 value, int width) {
+    char digits[24];
+    int n = 0;
+    const bool negative = value < 0;
+    quint64 v = negative ? quint64(0) - quint64(value) : quint64(value);
+    do {
+        digits[n++] = char('0' + v % 10);
+        v /= 10;
+    } while (v);
+    if (negative)
+        digits[n++] = '-';
+    for (int i = n; i < width; ++i)
+        line += QLatin1Char(' ');
+    while (n)
+        line += QLatin1Char(digits[--n]);
 }

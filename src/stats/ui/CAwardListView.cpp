@@ -1,4 +1,5 @@
 #include "stats/ui/CAwardListView.h"
+#include "stats/ui/ListSize.h"
 
 #include "common/TextRowSource.h"
 #include "common/UserFeedback.h"
@@ -128,4 +129,8 @@ void CAwardListView::OnSaveReportAs() {
     const QString path = AskReportFileName(this);
     if (!path.isEmpty())
         SaveReport(path);
+}
+
+QSize CAwardListView::sizeHint() const {
+    return ListSizeHint(this, 24);
 }

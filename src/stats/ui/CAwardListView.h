@@ -36,6 +36,7 @@ public:
     ListAnalysis Analyze() const;
 
     QList<QAction*> MenuCommands() const { return m_commands; }
+    QSize sizeHint() const override;
 
 private:
     void ChangeRow(int row);

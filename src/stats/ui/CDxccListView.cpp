@@ -1,4 +1,5 @@
 #include "stats/ui/CDxccListView.h"
+#include "stats/ui/ListSize.h"
 
 #include "callsign/DxccEntity.h"
 #include "common/TextRowSource.h"
@@ -135,4 +136,8 @@ void CDxccListView::OnCanIGet(int category) {
     // "DxccAppl.txt" is read and written in the current folder.
     CCanIGetDialog dialog(m_doc, category, missing, m_feedback, QDir::currentPath(), this);
     dialog.exec();
+}
+
+QSize CDxccListView::sizeHint() const {
+    return ListSizeHint(this, 24);
 }

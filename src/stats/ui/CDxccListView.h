@@ -30,6 +30,7 @@ public:
     void EditRow(int row);
 
     QList<QAction*> MenuCommands() const { return m_commands; }
+    QSize sizeHint() const override;
     TextRowSource* Rows() const { return m_rows; }
 
 protected:
