@@ -16,7 +16,7 @@ namespace {
 
 QList<ListColumn> Columns() {
     // Widths in pixels; Nr and Freq. sort by their numbers.
-    const int widths[kAwardColumnCount] = {40, 75, 45, 90,  50,  50,  70,  40,  55,  45, 50,
+    const int widths[kAwardColumnCount] = {40, 85, 45, 90,  50,  50,  70,  40,  55,  45, 50,
                                            55, 55, 55, 120, 120, 120, 120, 120, 150, 90};
     QList<ListColumn> columns;
     for (int c = 0; c < kAwardColumnCount; ++c)

@@ -10,6 +10,9 @@ CAwardsDialog::CAwardsDialog(const QStringList& titles, QWidget* parent) : QDial
     m_list = new QListWidget(this);
     m_list->setObjectName(QStringLiteral("awardList"));
     m_list->addItems(titles);
+    // The first title stands selected, so OK chooses what the operator sees highlighted.
+    if (!titles.isEmpty())
+        m_list->setCurrentRow(0);
     connect(m_list, &QListWidget::itemDoubleClicked, this, &QDialog::accept);
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);

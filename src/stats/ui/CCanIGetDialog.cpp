@@ -145,6 +145,9 @@ void CCanIGetDialog::OnLookup() {
     m_entityName->setText(entity->text(0));
     for (const ConfirmedQso& q : ConfirmedQsos(*m_doc, entity->data(0, Qt::UserRole).toInt(), m_category))
         new QTreeWidgetItem(m_confirmed, {q.date, q.time, q.call, q.sent, q.rcvd, q.freq, q.mode});
+    // Dates and times whole, whatever the font.
+    m_confirmed->resizeColumnToContents(0);
+    m_confirmed->resizeColumnToContents(1);
 }
 
 void CCanIGetDialog::OnSelectCopy() {
@@ -171,6 +174,7 @@ void CCanIGetDialog::InsertCheckLines(const QList<ApplicationLine>& lines) {
     for (const ApplicationLine& l : lines)
         items << new QTreeWidgetItem({l.call, l.date, l.band, l.mode, l.entity});
     m_check->insertTopLevelItems(0, items);
+    m_check->resizeColumnToContents(1);
     CountChecks();
 }
 

@@ -33,6 +33,7 @@ CEditCreditDialog::CEditCreditDialog(const QString& entity, const QString& prefi
     : QDialog(parent) {
     setObjectName(QStringLiteral("editCreditDialog"));
     setWindowTitle(QStringLiteral("Edit Dxcc Award Credit List"));
+    setMinimumWidth(380);
     auto* name = new QLabel(entity, this);
     name->setObjectName(QStringLiteral("entityName"));
     auto* pfx = new QLabel(prefix, this);

@@ -235,7 +235,9 @@ TEST(CreditDialogsTest, EditAndTotals) {
 
 TEST(AwardDialogsTest, ChoosingAFileAndTheAnalysis) {
     CAwardsDialog awards({"club", "ten-ten"});
-    EXPECT_EQ(awards.Title(), "");
+    EXPECT_EQ(awards.Title(), "club");
+    awards.List()->clearSelection();
+    EXPECT_EQ(awards.Title(), ""); // OK with nothing selected chooses nothing
     awards.List()->setCurrentRow(1);
     EXPECT_EQ(awards.Title(), "ten-ten");
 
