@@ -13,15 +13,16 @@ static void PrintOverview() {
 }
 
 int main(int argc, char** argv) {
-    // A command that draws pictures needs fonts, so a GUI application, on no screen.
-    const CliCommand* early =
+    // Commands that draw need fonts and so a GUI application; no screen is needed for them.
+    const CliCommand* drawing =
         argc > 1 ? CliRegistry::Instance().Find(QString::fromLocal8Bit(argv[1])) : nullptr;
-    std::unique_ptr<QCoreApplication> app;
-    if (early && early->gui) {
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-        app = std::make_unique<QGuiApplication>(argc, argv);
+    std::unique_ptr<QCoreApplication> application;
+    if (drawing && drawing->draws) {
+        if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+            qputenv("QT_QPA_PLATFORM", "offscreen");
+        application = std::make_unique<QGuiApplication>(argc, argv);
     } else {
-        app = std::make_unique<QCoreApplication>(argc, argv);
+        application = std::make_unique<QCoreApplication>(argc, argv);
     }
     QCoreApplication::setOrganizationName(QStringLiteral("Drelo Logbook for the Radio amateur"));
     QCoreApplication::setApplicationName(QStringLiteral("Drelo"));
