@@ -30,8 +30,10 @@ QAction* MakeAction(QWidget* owner, const QString& text, const char* name, const
 
 } // namespace
 
-CReportView::CReportView(CDreloDoc* doc, int linesPerPage, UserFeedback* feedback, QWidget* parent)
-    : QAbstractScrollArea(parent), m_doc(doc), m_linesPerPage(linesPerPage), m_feedback(feedback) {
+CReportView::CReportView(CDreloDoc* doc, int linesPerPage, UserFeedback* feedback,
+                         std::function<QPrinter*()> printer, QWidget* parent)
+    : QAbstractScrollArea(parent), m_doc(doc), m_linesPerPage(linesPerPage), m_feedback(feedback),
+      m_printer(std::move(printer)) {
     setObjectName(QStringLiteral("CReportView"));
     setWindowTitle(QStringLiteral("Report"));
     setFocusPolicy(Qt::StrongFocus);
@@ -45,13 +47,10 @@ CReportView::CReportView(CDreloDoc* doc, int linesPerPage, UserFeedback* feedbac
                                   QStringLiteral("One page forward"));
     QAction* back = MakeAction(this, QStringLiteral("One page back"), "actionReportPageBack",
                                QStringLiteral("One page back"));
-    QAction* preview = MakeAction(this, QStringLiteral("Print Pre&view"), "actionReportPrintPreview",
-                                  QStringLiteral("Shows the report's printed pages"));
     connect(save, &QAction::triggered, this, &CReportView::OnSaveReportAs);
     connect(forward, &QAction::triggered, this, &CReportView::OnPageForward);
     connect(back, &QAction::triggered, this, &CReportView::OnPageBack);
-    connect(preview, &QAction::triggered, this, &CReportView::OnPrintPreview);
-    m_commands = {save, forward, back, preview};
+    m_commands = {save, forward, back};
     Refresh();
 }
 
@@ -202,26 +201,20 @@ void CReportView::Print(QPrinter* printer) {
     painter.end();
 }
 
-namespace {
-void SetUpPrinter(QPrinter& printer) {
-    printer.setPageMargins(QMarginsF(15, 15, 15, 15), QPageLayout::Millimeter);
-    printer.setDocName(QStringLiteral("Report"));
-}
-} // namespace
-
 void CReportView::OnFilePrint() {
-    QPrinter printer(QPrinter::HighResolution);
-    SetUpPrinter(printer);
-    QPrintDialog dialog(&printer, this);
+    QPrinter own(QPrinter::HighResolution);
+    QPrinter* printer = m_printer && m_printer() ? m_printer() : &own;
+    printer->setDocName(QStringLiteral("Report"));
+    QPrintDialog dialog(printer, this);
     dialog.setObjectName(QStringLiteral("reportPrintDialog"));
     if (dialog.exec() == QDialog::Accepted)
-        Print(&printer);
+        Print(printer);
 }
 
 void CReportView::OnPrintPreview() {
-    QPrinter printer(QPrinter::HighResolution);
-    SetUpPrinter(printer);
-    QPrintPreviewDialog preview(&printer, this);
+    QPrinter own(QPrinter::HighResolution);
+    QPrinter* printer = m_printer && m_printer() ? m_printer() : &own;
+    QPrintPreviewDialog preview(printer, this);
     preview.setObjectName(QStringLiteral("reportPrintPreview"));
     connect(&preview, &QPrintPreviewDialog::paintRequested, this, [this](QPrinter* p) { Print(p); });
     preview.exec();

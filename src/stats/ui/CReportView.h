@@ -3,6 +3,7 @@
 
 #include <QAbstractScrollArea>
 #include <QList>
+#include <functional>
 
 class CDreloDoc;
 class QAction;
@@ -18,8 +19,11 @@ class UserFeedback;
 class CReportView : public QAbstractScrollArea {
     Q_OBJECT
 public:
-    // `linesPerPage` is the setting "LinesPerPage": header and body lines of a page.
-    CReportView(CDreloDoc* doc, int linesPerPage, UserFeedback* feedback, QWidget* parent = nullptr);
+    // `linesPerPage` is the setting "LinesPerPage": header and body lines of a page. `printer`
+    // gives the program's printer (as Print Setup left it); without one a printer of the
+    // window's own is used.
+    CReportView(CDreloDoc* doc, int linesPerPage, UserFeedback* feedback,
+                std::function<QPrinter*()> printer = {}, QWidget* parent = nullptr);
 
     // The report was filled again: back to page 1.
     void Refresh();
@@ -62,6 +66,7 @@ private:
     CDreloDoc* m_doc;
     int m_linesPerPage;
     UserFeedback* m_feedback;
+    std::function<QPrinter*()> m_printer;
     int m_page = 1;
     QList<QAction*> m_commands;
 };

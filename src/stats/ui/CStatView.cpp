@@ -7,6 +7,7 @@
 #include <QLabel>
 #include <QPainter>
 #include <QPrintDialog>
+#include <QPrintPreviewDialog>
 #include <QPrinter>
 #include <QVBoxLayout>
 
@@ -36,7 +37,8 @@ private:
 
 } // namespace
 
-CStatView::CStatView(CDreloDoc* doc, QWidget* parent) : QWidget(parent), m_rate(doc->Rate()) {
+CStatView::CStatView(CDreloDoc* doc, std::function<QPrinter*()> printer, QWidget* parent)
+    : QWidget(parent), m_printer(std::move(printer)), m_rate(doc->Rate()) {
     setObjectName(QStringLiteral("CStatView"));
     setWindowTitle(
         QStringLiteral("Qso rate's %1").arg(m_rate.startDate.toString(QStringLiteral("dd-MM-yyyy"))));
@@ -90,12 +92,20 @@ void CStatView::Print(QPrinter* printer) const {
 }
 
 void CStatView::OnFilePrint() {
-    QPrinter printer(QPrinter::HighResolution);
-    printer.setPageOrientation(QPageLayout::Landscape);
-    printer.setPageMargins(QMarginsF(15, 15, 15, 15), QPageLayout::Millimeter);
-    printer.setDocName(QStringLiteral("Qso rate"));
-    QPrintDialog dialog(&printer, this);
+    QPrinter own(QPrinter::HighResolution);
+    QPrinter* printer = m_printer && m_printer() ? m_printer() : &own;
+    printer->setDocName(QStringLiteral("Qso rate"));
+    QPrintDialog dialog(printer, this);
     dialog.setObjectName(QStringLiteral("ratePrintDialog"));
     if (dialog.exec() == QDialog::Accepted)
-        Print(&printer);
+        Print(printer);
+}
+
+void CStatView::OnFilePrintPreview() {
+    QPrinter own(QPrinter::HighResolution);
+    QPrinter* printer = m_printer && m_printer() ? m_printer() : &own;
+    QPrintPreviewDialog preview(printer, this);
+    preview.setObjectName(QStringLiteral("ratePrintPreview"));
+    connect(&preview, &QPrintPreviewDialog::paintRequested, this, [this](QPrinter* p) { Print(p); });
+    preview.exec();
 }

@@ -3,6 +3,7 @@
 #include "stats/RatePlot.h"
 
 #include <QWidget>
+#include <functional>
 
 class CDreloDoc;
 class QComboBox;
@@ -14,19 +15,22 @@ class QPrinter;
 class CStatView : public QWidget {
     Q_OBJECT
 public:
-    explicit CStatView(CDreloDoc* doc, QWidget* parent = nullptr);
+    // `printer` gives the program's printer; without one the window uses a printer of its own.
+    explicit CStatView(CDreloDoc* doc, std::function<QPrinter*()> printer = {}, QWidget* parent = nullptr);
 
     const RatePlot& Plot() const { return m_plot; }
     QComboBox* ScaleBox() const { return m_scale; }
     QComboBox* AverageBox() const { return m_average; }
 
     void OnFilePrint();
+    void OnFilePrintPreview();
     // Prints the plot on one page.
     void Print(QPrinter* printer) const;
 
 private:
     void Recompute();
 
+    std::function<QPrinter*()> m_printer;
     QsoRateCounters m_rate;
     RatePlot m_plot;
     QComboBox* m_scale;

@@ -216,11 +216,14 @@ void AddWindowKinds(WindowKindRegistry& registry) {
     CDocTemplate& report = registry[kKindReport];
     report.createView = [](QObject* document, MainFrameHost& host) -> QWidget* {
         CDreloDoc* doc = host.LogbookOf(document);
-        return doc ? new CReportView(doc, host.Settings().main.linesPerPage, &host.Feedback()) : nullptr;
+        return doc ? new CReportView(doc, host.Settings().main.linesPerPage, &host.Feedback(),
+                                     [&host] { return host.Printer(); })
+                   : nullptr;
     };
     report.buttons[MainFrameHost::kPageForward] = BindView(&CReportView::OnPageForward);
     report.buttons[MainFrameHost::kPageBack] = BindView(&CReportView::OnPageBack);
     report.buttons[MainFrameHost::kFilePrint] = BindView(&CReportView::OnFilePrint);
+    report.buttons[MainFrameHost::kFilePrintPreview] = BindView(&CReportView::OnPrintPreview);
     report.viewMenus.push_back({QStringLiteral("menuReport"), [](QWidget* view) {
                                     auto* reportView = qobject_cast<CReportView*>(view);
                                     return reportView ? reportView->MenuCommands() : QList<QAction*>();
@@ -260,9 +263,10 @@ void AddWindowKinds(WindowKindRegistry& registry) {
     CDocTemplate& stat = registry[kKindStat];
     stat.createView = [](QObject* document, MainFrameHost& host) -> QWidget* {
         CDreloDoc* doc = host.LogbookOf(document);
-        return doc ? new CStatView(doc) : nullptr;
+        return doc ? new CStatView(doc, [&host] { return host.Printer(); }) : nullptr;
     };
     stat.buttons[MainFrameHost::kFilePrint] = BindView(&CStatView::OnFilePrint);
+    stat.buttons[MainFrameHost::kFilePrintPreview] = BindView(&CStatView::OnFilePrintPreview);
 }
 
 } // namespace

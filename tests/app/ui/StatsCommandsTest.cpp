@@ -69,6 +69,7 @@ TEST_F(StatsCommandsTest, ReportsShareOneWindowPerLogbook) {
     // Its own menu and the bar's page buttons follow the report window.
     EXPECT_TRUE(frame->findChild<QMenu*>("menuReport")->menuAction()->isVisible());
     EXPECT_TRUE(frame->LogbookBarAction(CMainFrame::kPageForward)->isEnabled());
+    EXPECT_TRUE(Action("actionPrintPreview")->isEnabled());
     const int pages = view->PageCount();
     ASSERT_GT(pages, 1);
     frame->LogbookBarAction(CMainFrame::kPageForward)->trigger();

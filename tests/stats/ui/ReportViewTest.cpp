@@ -127,6 +127,11 @@ TEST_F(ReportViewTest, SaveReportAsWritesTheFileOrSaysWhy) {
     EXPECT_EQ(TempLogbook::Read(path), ReportFileBytes(data.doc.Report()));
     EXPECT_TRUE(feedback.messages.isEmpty());
 
+    // The preview shows the same pages; closing it prints nothing.
+    ModalDriver driver({});
+    view.OnPrintPreview();
+    EXPECT_EQ(driver.seen, std::vector<QString>{"reportPrintPreview"});
+
     EXPECT_FALSE(view.SaveReport(data.FilePath("missing/folder/r.txt")));
     EXPECT_EQ(feedback.messages, QStringList{"Cannot create report.txt file..."});
 }
