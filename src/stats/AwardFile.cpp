@@ -21,8 +21,13 @@ AwardFileResult ReadAwardFile(const QString& path, QStringList* members) {
     if (file.size() > kMaxAwardFileSize)
         return AwardFileResult::TooLarge;
     const QByteArray bytes = file.readAll();
-    if (bytes.size() != file.size() && !file.atEnd())
+    if (bytes.size() != file.size())
         return AwardFileResult::CannotRead;
+    return ParseAwardFile(bytes, members);
+}
+
+AwardFileResult ParseAwardFile(const QByteArray& bytes, QStringList* members) {
+    members->clear();
     QList<QByteArray> lines = bytes.split('\n');
     for (QByteArray& line : lines)
         if (line.endsWith('\r'))

@@ -12,6 +12,8 @@ enum class AwardFileResult { Ok, CannotRead, NotAnAwardFile, TooLarge };
 
 // Reads the member lines of an award file, in file order.
 AwardFileResult ReadAwardFile(const QString& path, QStringList* members);
+// The same from the file's bytes (Ok or NotAnAwardFile).
+AwardFileResult ParseAwardFile(const QByteArray& bytes, QStringList* members);
 // The message for a failed read.
 QString AwardFileMessage(AwardFileResult result);
 
