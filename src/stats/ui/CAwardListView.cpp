@@ -50,6 +50,7 @@ CAwardListView::CAwardListView(CDreloDoc* doc, UserFeedback* feedback, ProgressR
     m_rows->SetRows(std::move(rows));
     QApplication::restoreOverrideCursor();
     SetSource(m_rows);
+    WidenColumnsToTitles(this);
 
     QAction* analyze = MakeAction(this, QStringLiteral("&Analyze List"), "actionAnalyzeList",
                                   QStringLiteral("Counts the list by mode, continent and band"));

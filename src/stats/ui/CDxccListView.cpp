@@ -48,6 +48,7 @@ CDxccListView::CDxccListView(CDreloDoc* doc, UserFeedback* feedback, QWidget* pa
     setObjectName(QStringLiteral("CDxccListView"));
     setWindowTitle(QStringLiteral("Dxcc Award Listing"));
     SetSource(m_rows);
+    WidenColumnsToTitles(this);
     connect(this, &CMultiColumnSortListView::rowDoubleClicked, this, &CDxccListView::EditRow);
 
     auto* totals = new QAction(QStringLiteral("Dxcc Award Credits"), this);

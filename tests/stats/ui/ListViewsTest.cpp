@@ -13,9 +13,13 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QDir>
+#include <QHeaderView>
+#include <QSettings>
 #include <QTest>
 #include <QTreeWidget>
+#include <functional>
 #include <gtest/gtest.h>
+#include <memory>
 
 namespace {
 
@@ -164,4 +168,35 @@ TEST(AwardListViewTest, ListsSortsSavesAndAnalyses) {
     empty.OnAnalyzeList();
     QTest::qWait(50);
     EXPECT_TRUE(driver.seen.empty());
+}
+
+TEST(StatsListColumns, FirstOpeningShowsEveryTitleWholeAndSavedWidthsStay) {
+    TempLogbook log;
+    RecordingFeedback feedback;
+    using MakeList = std::function<std::unique_ptr<CMultiColumnSortListView>()>;
+    const std::vector<std::pair<const char*, MakeList>> lists = {
+        {"DxccCertificateInfo", [&] { return std::make_unique<CDxccListView>(&log.doc, &feedback); }},
+        {"AwardListInfo",
+         [&] { return std::make_unique<CAwardListView>(&log.doc, &feedback, &log.progress); }},
+    };
+    for (const auto& [name, make] : lists) {
+        SCOPED_TRACE(name);
+        QSettings().remove(QStringLiteral("ColumnWidths"));
+        QList<int> widths;
+        {
+            const auto view = make();
+            QHeaderView* header = view->horizontalHeader();
+            for (int c = 0; c < view->model()->columnCount(); ++c) {
+                EXPECT_GE(view->columnWidth(c), header->sectionSizeHint(c)) << c;
+                widths << view->columnWidth(c);
+            }
+            // A column the user narrows below its title stays narrow the next time.
+            view->setColumnWidth(2, 12);
+            widths[2] = 12;
+        }
+        const auto again = make();
+        for (int c = 0; c < again->model()->columnCount(); ++c)
+            EXPECT_EQ(again->columnWidth(c), widths[c]) << c;
+    }
+    QSettings().remove(QStringLiteral("ColumnWidths"));
 }
