@@ -114,7 +114,8 @@ void CDxccListView::EditRow(int row) {
 }
 
 void CDxccListView::keyPressEvent(QKeyEvent* event) {
-    if (event->key() == Qt::Key_Space) {
+    const int key = event->key();
+    if (key == Qt::Key_Space || key == Qt::Key_Return || key == Qt::Key_Enter) {
         EditRow(SelectedRow());
         return;
     }

@@ -10,9 +10,9 @@ class UserFeedback;
 
 // "Dxcc Award Listing": one line per entity row 1..456 with its display prefix and the 16 DXCC
 // award credits the operator has been granted, kept in the logbook's award-credit file. A
-// double-click or the space bar edits a line's credits. Its commands: "Dxcc Award Credits" (the
-// totals) and the fifteen "Can I get" lists. While the credit file cannot be opened the entities
-// are listed without credits and the commands do nothing.
+// double-click, the space bar or Return edits a line's credits. Its commands: "Dxcc Award
+// Credits" (the totals) and the fifteen "Can I get" lists. While the credit file cannot be opened
+// the entities are listed without credits and the commands do nothing.
 class CDxccListView : public CMultiColumnSortListView {
     Q_OBJECT
 public:

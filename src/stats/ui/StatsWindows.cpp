@@ -105,16 +105,18 @@ QStringList ReportSubMenus() {
     return titles;
 }
 
-// The statistics menus: "D&xcc" and "&Reports" between the logbook menus and Utility, and the
-// report window's own "Re&port".
+// The statistics menus: "D&xcc" and "Rep&orts" between the logbook menus and Utility, and the
+// menus of the report window, the credit list and the club list. Their Alt letters avoid the
+// entry form's (which answer in every window) and the menu bar's; every letter of "Report" is
+// taken, so it has none.
 void AddMenus(WindowKindRegistry& registry) {
     registry.AddMenu({QStringLiteral("menuDxcc"), QStringLiteral("D&xcc"), QString(), 300, LogbookActive});
     registry.AddMenu(
         {QStringLiteral("menuReports"), QStringLiteral("Rep&orts"), QString(), 310, LogbookActive});
     // The menus of the report window, the credit list and the club list, shown while one is active.
     registry.AddMenu({QStringLiteral("menuReport"), QStringLiteral("Report"), QString(), 320, {}});
-    registry.AddMenu({QStringLiteral("menuDxccList"), QStringLiteral("Credits"), QString(), 321, {}});
-    registry.AddMenu({QStringLiteral("menuAwardList"), QStringLiteral("Club list"), QString(), 322, {}});
+    registry.AddMenu({QStringLiteral("menuDxccList"), QStringLiteral("Cred&its"), QString(), 321, {}});
+    registry.AddMenu({QStringLiteral("menuAwardList"), QStringLiteral("Club l&ist"), QString(), 322, {}});
     const QStringList subMenus = ReportSubMenus();
     for (int i = 0; i < subMenus.size(); ++i)
         registry.AddMenu({QStringLiteral("menuReports%1").arg(i),

@@ -87,6 +87,20 @@ TEST_F(DxccListViewTest, ListsEveryEntityWithItsCreditsAndEditsThem) {
     });
     QTest::keyClick(view.get(), Qt::Key_Space);
     EXPECT_EQ(CreditBytes(kNiue), QByteArray("x               "));
+    // Return (either key) edits it too; OK stores.
+    for (Qt::Key key : {Qt::Key_Return, Qt::Key_Enter}) {
+        bool shown = false;
+        OnNextModal([&shown](QWidget* w) {
+            auto* dialog = qobject_cast<CEditCreditDialog*>(w);
+            ASSERT_NE(dialog, nullptr);
+            shown = true;
+            dialog->Box(kCredit2)->setChecked(!dialog->Box(kCredit2)->isChecked());
+            dialog->accept();
+        });
+        QTest::keyClick(view.get(), key);
+        EXPECT_TRUE(shown) << key;
+        EXPECT_EQ(CreditBytes(kNiue).at(kCredit2), key == Qt::Key_Return ? 'x' : ' ') << key;
+    }
 
     // "Can I get": Niue is credited for MIXED now, the U.S.A. is not.
     OnNextModal([](QWidget* w) {
