@@ -4,6 +4,7 @@
 #include "common/AppDirectory.h"
 #include "common/UserFeedback.h"
 #include "common/ui/CChildFrame.h"
+#include "common/ui/MainFrameHost.h"
 #include "common/ui/WindowKindRegistry.h"
 #include "settings/DreloSettings.h"
 #include "stats/AwardFile.h"
@@ -14,6 +15,7 @@
 #include "stats/ZoneOverview.h"
 #include "stats/ui/CAwardListView.h"
 #include "stats/ui/CAwardsDialog.h"
+#include "stats/ui/CCheckLogbookDialog.h"
 #include "stats/ui/CDxccGridDialog.h"
 #include "stats/ui/CDxccListView.h"
 #include "stats/ui/CRateDialog.h"
@@ -280,8 +282,29 @@ void RegisterStatsWindows(WindowKindRegistry& registry) {
                          QStringLiteral("actionRebuildStats"),
                          QKeySequence(),
                          [](MainFrameHost& host) {
-                             if (CDreloDoc* doc = host.ActiveLogbook())
-                                 WithWaitCursor([doc] { doc->RebuildDxccStats(); });
+                             if (CDreloDoc* doc = host.ActiveLogbook()) {
+                                 QApplication::setOverrideCursor(Qt::WaitCursor);
+                                 QString error;
+                                 const bool rebuilt = doc->RebuildDxccStats(&error);
+                                 QApplication::restoreOverrideCursor();
+                                 if (!rebuilt)
+                                     host.Feedback().ShowMessage(
+                                         QStringLiteral("Couldn't rebuild the dxcc statistics--Exception: ") +
+                                         error);
+                             }
+                         },
+                         LogbookActive,
+                         {}});
+    registry.AddCommand({QStringLiteral("menuUtility"),
+                         402,
+                         QStringLiteral("Check logbook"),
+                         QStringLiteral("actionCheckLogbook"),
+                         QKeySequence(),
+                         [](MainFrameHost& host) {
+                             if (CDreloDoc* doc = host.ActiveLogbook()) {
+                                 CCheckLogbookDialog dialog(*doc, host.Window());
+                                 dialog.exec();
+                             }
                          },
                          LogbookActive,
                          {}});
