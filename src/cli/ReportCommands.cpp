@@ -86,7 +86,7 @@ QString ReportHelp() {
         help += QStringLiteral("  %1\t%2%3\n").arg(QLatin1String(info.cliName), menu, item);
     }
     help += QStringLiteral(
-        "  zones\t&Zones: the zone overview's grid, a title line with the zones 1 to 40, then one "
+        "  zones\tZones: the zone overview's grid, a title line with the zones 1 to 40, then one "
         "line per band, cells W (worked), C (confirmed) or a blank, tab-separated");
     return help;
 }

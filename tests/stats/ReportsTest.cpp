@@ -390,7 +390,9 @@ TEST(ReportCli, HelpAndWrongUse) {
         EXPECT_TRUE(help.out.contains(QByteArray(info.cliName) + "\t")) << info.cliName;
         EXPECT_TRUE(help.out.contains(ReportMenuText(info.kind).toUtf8())) << info.cliName;
     }
-    EXPECT_TRUE(help.out.contains("zones\t&Zones"));
+    // Menu texts are shown as the menu reads them, without the Alt-letter marks.
+    EXPECT_TRUE(help.out.contains("zones\tZones:"));
+    EXPECT_FALSE(help.out.contains('&'));
 
     TempLogbook log(TempLogbook::kDocument);
     log.doc.CloseDocument();
