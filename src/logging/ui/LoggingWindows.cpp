@@ -1,7 +1,10 @@
 #include "logging/ui/LoggingWindows.h"
 
 #include "common/ui/WindowKindRegistry.h"
+#include "logging/EntryLookups.h"
+#include "logging/QslManagerSource.h"
 #include "logging/ui/CDreloView.h"
+#include "settings/DreloSettings.h"
 
 void RegisterLoggingWindows(WindowKindRegistry& registry) {
     registry.AddMenu({QStringLiteral("menuQso"), QStringLiteral("&Qso"), QString(), 100, {}});
@@ -9,7 +12,18 @@ void RegisterLoggingWindows(WindowKindRegistry& registry) {
     CDocTemplate& entry = registry[kKindEntryForm];
     entry.createView = [](QObject* document, MainFrameHost& host) -> QWidget* {
         CDreloDoc* doc = host.LogbookOf(document);
-        return doc ? new CDreloView(doc) : nullptr;
+        if (!doc)
+            return nullptr;
+        auto* view = new CDreloView(doc);
+        // The callbook settings and the QSL-manager window as they are when the form asks.
+        view->SetLookups(std::make_shared<EntryLookups>(
+            [&host] {
+                const SetupMain& main = host.Settings().main;
+                return EntryLookups::CallbookSettings{main.callbook, main.callbookDrive};
+            },
+            [&host] { return dynamic_cast<QslManagerSource*>(host.ToolDocument(kKindQslMgr)); }, &host.Feedback(),
+            &host.Progress()));
+        return view;
     };
     entry.initialUpdate = [](QWidget* view, MainFrameHost& host) {
         // The form's clock mode shows on the bar's Actual Time button.
