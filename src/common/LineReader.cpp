@@ -37,8 +37,15 @@ bool LineReader::Next(QByteArrayView* line) {
             const qsizetype length = static_cast<const char*>(found) - base;
             m_start += length + 1;
             m_consumed += length + 1;
-            if (skipping)
-                return Next(line);
+            if (!skipping && length > m_maxLine) {
+                ++m_longLines;
+                skipping = true;
+            }
+            if (skipping) {
+                // The end of a line passed over: the next one starts here.
+                skipping = false;
+                continue;
+            }
             qsizetype end = length;
             if (end > 0 && base[end - 1] == '\r')
                 --end;
@@ -58,6 +65,12 @@ bool LineReader::Next(QByteArrayView* line) {
             const qsizetype rest = m_buffer.size() - m_start;
             if (rest == 0 || skipping)
                 return false;
+            if (rest > m_maxLine) {
+                ++m_longLines;
+                m_start = m_buffer.size();
+                m_consumed += rest;
+                return false;
+            }
             // The last line without a line end.
             const char* last = m_buffer.constData() + m_start;
             m_start = m_buffer.size();

@@ -1,3 +1,4 @@
+#include "common/UserFeedback.h"
 #include "interchange/CQslMgrDoc.h"
 #include "interchange/QslMgrImport.h"
 #include "support/QtPrinters.h"
@@ -32,8 +33,9 @@ QString SchemaOf(const QString& path) {
     sqlite3* db = nullptr;
     sqlite3_open_v2(path.toUtf8().constData(), &db, SQLITE_OPEN_READONLY, nullptr);
     sqlite3_stmt* stmt = nullptr;
-    sqlite3_prepare_v2(db, "SELECT group_concat(name, ',') FROM (SELECT name FROM sqlite_master ORDER BY name)", -1,
-                       &stmt, nullptr);
+    sqlite3_prepare_v2(db,
+                       "SELECT group_concat(name, ',') FROM (SELECT name FROM sqlite_master ORDER BY name)",
+                       -1, &stmt, nullptr);
     QString names;
     if (sqlite3_step(stmt) == SQLITE_ROW)
         names = QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(stmt, 0)));
@@ -62,10 +64,11 @@ TEST(QslMgrDatabase, MadeWithItsTableAndIndexWhenMissing) {
 TEST(QslMgrDatabase, StoreLookUpChangeAndDelete) {
     QslMgrFile file;
     CQslMgrDoc& doc = file.doc;
-    ASSERT_TRUE(doc.StoreQslManager(true, QStringLiteral("5X1ABC"), QStringLiteral("G3MGR"), QStringLiteral("Amos"),
-                                    QString(), QString(), QStringLiteral("Kampala"), QStringLiteral("direct ok")));
-    ASSERT_TRUE(doc.StoreQslManager(true, QStringLiteral("5X1ABD"), QStringLiteral("PA0MGR"), QString(), QString(),
-                                    QString(), QString(), QString()));
+    ASSERT_TRUE(doc.StoreQslManager(true, QStringLiteral("5X1ABC"), QStringLiteral("G3MGR"),
+                                    QStringLiteral("Amos"), QString(), QString(), QStringLiteral("Kampala"),
+                                    QStringLiteral("direct ok")));
+    ASSERT_TRUE(doc.StoreQslManager(true, QStringLiteral("5X1ABD"), QStringLiteral("PA0MGR"), QString(),
+                                    QString(), QString(), QString(), QString()));
     QslManagerEntry entry;
     // A call typed in lower case finds the entry stored in capitals; a neighbour is not a hit.
     ASSERT_TRUE(doc.LookupQslManager(QStringLiteral("5x1abc"), &entry));
@@ -120,7 +123,8 @@ TEST(QslMgrImport, KeldoColumns) {
     // 0: the quote, 1-6 call, 8-57 name, 58-87 address 1, 88-117 address 2, 118-152 QTH.
     const QString line = QLatin1Char('"') + QStringLiteral("9M6XRO").leftJustified(7) +
                          QStringLiteral("Steve Telenius-Lowe").leftJustified(50) +
-                         QStringLiteral("PO Box 1").leftJustified(30) + QStringLiteral("Apartado").leftJustified(30) +
+                         QStringLiteral("PO Box 1").leftJustified(30) +
+                         QStringLiteral("Apartado").leftJustified(30) +
                          QStringLiteral("Kota Kinabalu").leftJustified(35) + QStringLiteral("\"X");
     ASSERT_EQ(line.size(), 155);
     QslMgrImportRecord r;
@@ -144,21 +148,26 @@ TEST(QslMgrImport, SeparatedFields) {
         QStringList fields; // call, manager, name, address1, address2, qth, remarks
     } cases[] = {
         {"5X1ABC,G3MGR,,,,", QLatin1Char(','), {"5X1ABC", "G3MGR", "", "", "", "", ""}},
-        {"5X1ABC,G3MGR,Amos,Box 1,Kampala,QSL via bureau, or direct", QLatin1Char(','),
+        {"5X1ABC,G3MGR,Amos,Box 1,Kampala,QSL via bureau, or direct",
+         QLatin1Char(','),
          {"5X1ABC", "G3MGR", "Amos", "Box 1", "", "Kampala", "QSL via bureau, or direct"}},
         // A missing separator: the field runs to the end of the line, the rest stay empty.
         {"5X1ABC", QLatin1Char(','), {"5X1ABC", "", "", "", "", "", ""}},
         {"5X1ABC;G3MGR", QLatin1Char(','), {"5X1ABC;G3MGR", "", "", "", "", "", ""}},
         {"5X1ABC;G3MGR;Amos", QLatin1Char(';'), {"5X1ABC", "G3MGR", "Amos", "", "", "", ""}},
-        {"5X1ABC\tG3MGR\t\tStreet\tTown\tnote", QLatin1Char('\t'), {"5X1ABC", "G3MGR", "", "Street", "", "Town", "note"}},
+        {"5X1ABC\tG3MGR\t\tStreet\tTown\tnote",
+         QLatin1Char('\t'),
+         {"5X1ABC", "G3MGR", "", "Street", "", "Town", "note"}},
         // An address over 30 characters goes on in the second line.
-        {",,,1234567890123456789012345678901 Rest of it,,", QLatin1Char(','),
+        {",,,1234567890123456789012345678901 Rest of it,,",
+         QLatin1Char(','),
          {"", "", "", "123456789012345678901234567890", "1 Rest of it", "", ""}},
     };
     for (const auto& c : cases) {
         QslMgrImportRecord r;
         ASSERT_TRUE(ParseSeparatedLine(QString::fromUtf8(c.line), c.separator, &r)) << c.line;
-        EXPECT_EQ((QStringList{r.call, r.qslMgr, r.name, r.address1, r.address2, r.qth, r.remarks}), c.fields) << c.line;
+        EXPECT_EQ((QStringList{r.call, r.qslMgr, r.name, r.address1, r.address2, r.qth, r.remarks}), c.fields)
+            << c.line;
     }
     QslMgrImportRecord r;
     EXPECT_FALSE(ParseSeparatedLine(QStringLiteral("   "), QLatin1Char(','), &r));
@@ -171,8 +180,9 @@ TEST(QslMgrImport, ImportingTwiceLeavesOneEntryPerCall) {
                                                                    "\r\n"
                                                                    "T32XX;W7MGR\r\n");
     std::vector<std::pair<QString, int>> shown;
-    QslMgrImportResult result = ImportQslManagers(file.doc, csv, QslMgrFileType::Separated, QLatin1Char(','),
-                                                  [&](const QString& call, int n) { shown.emplace_back(call, n); });
+    QslMgrImportResult result =
+        ImportQslManagers(file.doc, csv, QslMgrFileType::Separated, QLatin1Char(','),
+                          [&](const QString& call, int n) { shown.emplace_back(call, n); });
     EXPECT_TRUE(result.opened);
     EXPECT_EQ(result.records, 3);
     ASSERT_EQ(shown.size(), 3u);
@@ -207,6 +217,7 @@ TEST(QslMgrImport, KeldoFileWithOtherLinesAndEncodings) {
     ASSERT_TRUE(file.doc.LookupQslManager(QStringLiteral("EA8XYZ"), &entry));
     EXPECT_EQ(entry.name, QString::fromUtf8("Jos\u00e9 P\u00e9rez"));
     EXPECT_EQ(entry.qth, "Las Palmas");
-    EXPECT_FALSE(ImportQslManagers(file.doc, file.dir.filePath(QStringLiteral("missing.dat")), QslMgrFileType::Keldo)
-                     .opened);
+    EXPECT_FALSE(
+        ImportQslManagers(file.doc, file.dir.filePath(QStringLiteral("missing.dat")), QslMgrFileType::Keldo)
+            .opened);
 }
