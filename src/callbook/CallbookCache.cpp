@@ -20,9 +20,9 @@ namespace {
 constexpr int kCacheFormat = 1;
 constexpr int kApplicationId = 0x44434231; // "DCB1"
 
-const char* const kColumnNames[] = {"first",  "middle",   "last",      "suffix",  "entity",   "street", "pobox",
-                                    "city",   "state",    "zip",       "country", "class",    "issued", "expires",
-                                    "prevcall", "prevclass", "vanity", "email",   "fax",      "comment"};
+const char* const kColumnNames[] = {
+    "first",   "middle", "last",   "suffix",  "entity",   "street",    "pobox",  "city",  "state", "zip",
+    "country", "class",  "issued", "expires", "prevcall", "prevclass", "vanity", "email", "fax",   "comment"};
 static_assert(std::size(kColumnNames) == CallbookCache::kColumnCount);
 
 QString CacheName(CallbookSource source) {
@@ -63,8 +63,8 @@ bool OpenReadOnly(DaoDatabase& db, const QString& path) {
     if (!QFileInfo(path).isFile())
         return false;
     sqlite3* handle = nullptr;
-    const int rc = sqlite3_open_v2(path.toUtf8().constData(), &handle, SQLITE_OPEN_READONLY | SQLITE_OPEN_NOMUTEX,
-                                   nullptr);
+    const int rc = sqlite3_open_v2(path.toUtf8().constData(), &handle,
+                                   SQLITE_OPEN_READONLY | SQLITE_OPEN_NOMUTEX, nullptr);
     if (rc != SQLITE_OK) {
         sqlite3_close_v2(handle);
         return false;
@@ -108,9 +108,11 @@ QString CallbookCache::CachePath(CallbookSource source, const QString& folder) {
     if (base.isEmpty())
         base = QDir::tempPath();
     const QByteArray key =
-        QCryptographicHash::hash(folderInfo.absoluteFilePath().toUtf8(), QCryptographicHash::Sha1).toHex().left(16);
-    return QDir(base).filePath(QStringLiteral("drelo/callbook/") + QString::fromLatin1(key) + QLatin1Char('-') +
-                               CacheName(source));
+        QCryptographicHash::hash(folderInfo.absoluteFilePath().toUtf8(), QCryptographicHash::Sha1)
+            .toHex()
+            .left(16);
+    return QDir(base).filePath(QStringLiteral("drelo/callbook/") + QString::fromLatin1(key) +
+                               QLatin1Char('-') + CacheName(source));
 }
 
 bool CallbookCache::IsFresh(CallbookSource source, const QString& folder) {
@@ -201,9 +203,10 @@ CallbookStatus CallbookCache::Find(const QString& call, CallbookRecord* record) 
     }
     CallbookRecord r;
     QString* const targets[kColumnCount] = {
-        &r.firstName, &r.middleInitial, &r.lastName,     &r.suffix,        &r.entityName, &r.street, &r.poBox,
-        &r.city,      &r.state,         &r.zip,          &r.country,       &r.licenceClass, &r.issueDate,
-        &r.expirationDate, &r.previousCall, &r.previousClass, &r.vanityCall, &r.email, &r.fax, &r.comment};
+        &r.firstName, &r.middleInitial,  &r.lastName,     &r.suffix,        &r.entityName, &r.street,
+        &r.poBox,     &r.city,           &r.state,        &r.zip,           &r.country,    &r.licenceClass,
+        &r.issueDate, &r.expirationDate, &r.previousCall, &r.previousClass, &r.vanityCall, &r.email,
+        &r.fax,       &r.comment};
     for (int c = 0; c < kColumnCount; ++c)
         *targets[c] = m_find->ColumnText(c);
     r.call = m_find->ColumnText(kColumnCount);
@@ -300,7 +303,8 @@ bool CallbookIndexWriter::Finish(const QByteArray& signature) {
         return Fail();
     m_db.Close();
     // rename() replaces the old index in one step: a reader sees the old file or the new one.
-    if (std::rename(QFile::encodeName(m_tempPath).constData(), QFile::encodeName(m_finalPath).constData()) != 0) {
+    if (std::rename(QFile::encodeName(m_tempPath).constData(), QFile::encodeName(m_finalPath).constData()) !=
+        0) {
         m_status = CallbookStatus::IndexUnavailable;
         return false;
     }

@@ -19,8 +19,26 @@ class CallbookCache {
 public:
     // The columns of one row of the index after the callsign and its rank, in this order.
     enum Column {
-        kFirst, kMiddle, kLast, kSuffix, kEntity, kStreet, kPoBox, kCity, kState, kZip, kCountry,
-        kClass, kIssued, kExpires, kPreviousCall, kPreviousClass, kVanity, kEmail, kFax, kComment,
+        kFirst,
+        kMiddle,
+        kLast,
+        kSuffix,
+        kEntity,
+        kStreet,
+        kPoBox,
+        kCity,
+        kState,
+        kZip,
+        kCountry,
+        kClass,
+        kIssued,
+        kExpires,
+        kPreviousCall,
+        kPreviousClass,
+        kVanity,
+        kEmail,
+        kFax,
+        kComment,
         kColumnCount
     };
     using Row = std::array<QByteArrayView, kColumnCount>;

@@ -49,8 +49,10 @@ QString CanadianMessage(CallbookPhase phase, CallbookStatus status) {
     case CallbookStatus::EmptyCall:
         return QStringLiteral("Call is empty...");
     case CallbookStatus::FormatMismatch:
-        return check ? QStringLiteral("DLL does not match the CD inserted\nSearch for a new RAC callbook DLL...")
-                     : QStringLiteral("The DLL does not match with the CD\nReplace the raccd32a.dll for a new one...");
+        return check ? QStringLiteral(
+                           "DLL does not match the CD inserted\nSearch for a new RAC callbook DLL...")
+                     : QStringLiteral(
+                           "The DLL does not match with the CD\nReplace the raccd32a.dll for a new one...");
     case CallbookStatus::RecordUnreadable:
         return QStringLiteral("Decode error...");
     case CallbookStatus::IndexDamaged:

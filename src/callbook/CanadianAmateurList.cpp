@@ -12,9 +12,9 @@
 namespace {
 
 const char* const kColumnNames[CanadianColumns::kCount] = {
-    "callsign", "first_name", "surname",   "address_line", "city",        "prov_cd",
-    "postal_code", "qual_a",  "qual_b",    "qual_c",       "qual_d",      "qual_e",
-    "club_name", "club_name_2", "club_address", "club_city", "club_prov_cd", "club_postal_code"};
+    "callsign",    "first_name",  "surname",      "address_line", "city",         "prov_cd",
+    "postal_code", "qual_a",      "qual_b",       "qual_c",       "qual_d",       "qual_e",
+    "club_name",   "club_name_2", "club_address", "club_city",    "club_prov_cd", "club_postal_code"};
 
 const char* const kQualificationNames[] = {"Basic", "Morse code 5 w.p.m.", "Morse code 12 w.p.m.", "Advanced",
                                            "Basic with Honours"};
@@ -58,8 +58,8 @@ bool ReadCanadianHeader(QByteArrayView line, CanadianColumns* columns) {
     return true;
 }
 
-bool ParseCanadianLine(QByteArrayView line, const CanadianColumns& columns, std::vector<QByteArrayView>* fields,
-                       CanadianFields* out) {
+bool ParseCanadianLine(QByteArrayView line, const CanadianColumns& columns,
+                       std::vector<QByteArrayView>* fields, CanadianFields* out) {
     if (!line.contains(';'))
         return false;
     SplitFields(line, ';', fields);
@@ -117,7 +117,9 @@ CallbookStatus ReadCanadianAmateurList(CallbookIndexWriter& writer, const QStrin
         }
         if (!ParseCanadianLine(line, columns, &fields, &station))
             continue;
-        auto clean = [&](int column) { return CleanField(station.value[size_t(column)], &scratch[size_t(column)]); };
+        auto clean = [&](int column) {
+            return CleanField(station.value[size_t(column)], &scratch[size_t(column)]);
+        };
         const bool personal = !clean(C::kFirst).isEmpty() || !clean(C::kSurname).isEmpty();
         R::Row row{};
         row[R::kFirst] = clean(C::kFirst);

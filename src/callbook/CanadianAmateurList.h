@@ -18,8 +18,25 @@ class ProgressReporter;
 // with Honours; a column that is not empty holds the qualification.
 struct CanadianColumns {
     enum Name {
-        kCall, kFirst, kSurname, kAddress, kCity, kProvince, kPostal, kQualA, kQualB, kQualC, kQualD, kQualE,
-        kClub, kClub2, kClubAddress, kClubCity, kClubProvince, kClubPostal, kCount
+        kCall,
+        kFirst,
+        kSurname,
+        kAddress,
+        kCity,
+        kProvince,
+        kPostal,
+        kQualA,
+        kQualB,
+        kQualC,
+        kQualD,
+        kQualE,
+        kClub,
+        kClub2,
+        kClubAddress,
+        kClubCity,
+        kClubProvince,
+        kClubPostal,
+        kCount
     };
     std::array<int, kCount> index{}; // field position of each column, -1 when absent
     CanadianColumns();               // the published order
@@ -32,8 +49,8 @@ struct CanadianFields {
 // True for the line naming the columns; fills `columns` from it.
 bool ReadCanadianHeader(QByteArrayView line, CanadianColumns* columns);
 // False for a line that is not a station (no separator, no usable callsign).
-bool ParseCanadianLine(QByteArrayView line, const CanadianColumns& columns, std::vector<QByteArrayView>* fields,
-                       CanadianFields* out);
+bool ParseCanadianLine(QByteArrayView line, const CanadianColumns& columns,
+                       std::vector<QByteArrayView>* fields, CanadianFields* out);
 // "Basic, Advanced" for the qualifications held.
 QString CanadianQualifications(const CanadianFields& fields);
 

@@ -211,7 +211,8 @@ QByteArray UsZipText(QByteArrayView zip) {
     return z.toByteArray();
 }
 
-CallbookStatus ReadUsLicenceDump(CallbookIndexWriter& writer, const QString& folder, ProgressReporter* progress) {
+CallbookStatus ReadUsLicenceDump(CallbookIndexWriter& writer, const QString& folder,
+                                 ProgressReporter* progress) {
     const QDir dir(folder);
     DumpFile entity{dir.filePath(QStringLiteral("EN.dat"))}, amateur{dir.filePath(QStringLiteral("AM.dat"))},
         header{dir.filePath(QStringLiteral("HD.dat"))};
@@ -241,8 +242,8 @@ CallbookStatus ReadUsLicenceDump(CallbookIndexWriter& writer, const QString& fol
     SqliteStatement putHeader(db.Handle(), "INSERT OR REPLACE INTO hd VALUES (?1, ?2, ?3, ?4)");
     SqliteStatement putAmateur(db.Handle(), "INSERT OR REPLACE INTO am VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7)");
     SqliteStatement getHeader(db.Handle(), "SELECT status, granted, expires FROM hd WHERE id = ?1");
-    SqliteStatement getAmateur(db.Handle(),
-                               "SELECT class, trustee, vanity, prevcall, prevclass, trusteename FROM am WHERE id = ?1");
+    SqliteStatement getAmateur(
+        db.Handle(), "SELECT class, trustee, vanity, prevcall, prevclass, trusteename FROM am WHERE id = ?1");
     if (!putHeader.IsValid() || !putAmateur.IsValid() || !getHeader.IsValid() || !getAmateur.IsValid())
         return CallbookStatus::IndexUnavailable;
 
@@ -342,10 +343,13 @@ CallbookStatus ReadUsLicenceDump(CallbookIndexWriter& writer, const QString& fol
             scratch[14] = UsOperatorClassName(ColumnView(a, 0)).toUtf8();
             row[C::kClass] = scratch[14];
             const QByteArrayView vanity = ColumnView(a, 2);
-            row[C::kVanity] = vanity == QByteArrayView("Y") ? "Yes" : vanity == QByteArrayView("N") ? "No" : "";
+            row[C::kVanity] = vanity == QByteArrayView("Y")   ? "Yes"
+                              : vanity == QByteArrayView("N") ? "No"
+                                                              : "";
             scratch[15] = ColumnView(a, 3).toByteArray();
             row[C::kPreviousCall] = scratch[15];
-            scratch[16] = ColumnView(a, 4).isEmpty() ? QByteArray() : UsOperatorClassName(ColumnView(a, 4)).toUtf8();
+            scratch[16] =
+                ColumnView(a, 4).isEmpty() ? QByteArray() : UsOperatorClassName(ColumnView(a, 4)).toUtf8();
             row[C::kPreviousClass] = scratch[16];
             const QByteArrayView trustee = ColumnView(a, 1);
             if (!trustee.isEmpty()) {

@@ -32,8 +32,8 @@ struct UsAmateurFields {
 };
 struct UsEntityFields {
     qint64 systemId = 0;
-    QByteArrayView call, entityType, entityName, firstName, middleInitial, lastName, suffix, fax, email, street,
-        city, state, zip, poBox;
+    QByteArrayView call, entityType, entityName, firstName, middleInitial, lastName, suffix, fax, email,
+        street, city, state, zip, poBox;
 };
 
 // Each takes one line; false for a line that is not a record of its type (wrong type, no usable
@@ -53,4 +53,5 @@ QByteArray UsZipText(QByteArrayView zip);
 
 // Reads EN.dat (and AM.dat and HD.dat where they are) from the folder into the writer.
 // FormatMismatch when EN.dat holds no entity record.
-CallbookStatus ReadUsLicenceDump(CallbookIndexWriter& writer, const QString& folder, ProgressReporter* progress);
+CallbookStatus ReadUsLicenceDump(CallbookIndexWriter& writer, const QString& folder,
+                                 ProgressReporter* progress);

@@ -66,13 +66,15 @@ int RunCallbook(const QStringList& args) {
     settings.Load(profile);
     QString source = QString::number(settings.callbook);
     QString folder = settings.callbookDrive;
-    if (!TakeOption(rest, QStringLiteral("--source"), &source) || !TakeOption(rest, QStringLiteral("--folder"), &folder))
+    if (!TakeOption(rest, QStringLiteral("--source"), &source) ||
+        !TakeOption(rest, QStringLiteral("--folder"), &folder))
         return CliUsageError(command, QStringLiteral("an option lacks its value"));
     if (rest.size() != 1)
         return CliUsageError(command, QStringLiteral("callbook takes CALL (or index FOLDER)"));
     if (source != QLatin1String("1") && source != QLatin1String("2"))
-        return CliUsageError(command, QStringLiteral("no callbook is chosen: --source takes 1 (Canadian list) or 2 "
-                                                     "(U.S. licence database)"));
+        return CliUsageError(command,
+                             QStringLiteral("no callbook is chosen: --source takes 1 (Canadian list) or 2 "
+                                            "(U.S. licence database)"));
     CliFeedback feedback(false);
     TerminalProgress progress;
     CallbookLookup lookup(source.toInt(), folder, &feedback, &progress);
@@ -122,9 +124,11 @@ int RunQslMgr(const QStringList& args) {
     if (!doc.OnOpenDocument(AppDirectory() + QStringLiteral("QslMgr.mdb")))
         return kCliFailed;
     if (rest[0] == QLatin1String("import")) {
-        const QChar sep = separator == QLatin1String("tab") ? QChar(u'\t') : separated ? separator.front() : QChar(u',');
-        const QslMgrImportResult result =
-            ImportQslManagers(doc, rest[1], separated ? QslMgrFileType::Separated : QslMgrFileType::Keldo, sep);
+        const QChar sep = separator == QLatin1String("tab") ? QChar(u'\t')
+                          : separated                       ? separator.front()
+                                                            : QChar(u',');
+        const QslMgrImportResult result = ImportQslManagers(
+            doc, rest[1], separated ? QslMgrFileType::Separated : QslMgrFileType::Keldo, sep);
         if (!result.opened) {
             CliError(QStringLiteral("Cannot open %1").arg(rest[1]));
             return kCliFailed;
@@ -150,19 +154,23 @@ int RunQslMgr(const QStringList& args) {
 }
 
 const CliRegistrar kCallbook(
-    {QStringLiteral("callbook"), QStringLiteral("callbook CALL [--source 1|2] [--folder FOLDER] | callbook index FOLDER"),
-     QStringLiteral("Looks CALL up in a callbook: 1 the Canadian amateur list (amateur_delim.txt), 2 the U.S. licence "
-                    "database dump (EN.dat, AM.dat, HD.dat), in FOLDER; both default to the settings Callbook and "
-                    "CallbookDrive. The index beside the files is made first when they are newer. Prints the fields "
-                    "found, one a line as \"Field: value\", or \"not found\" (exit 1). \"callbook index FOLDER\" makes "
-                    "the index of every callbook in FOLDER."),
+    {QStringLiteral("callbook"),
+     QStringLiteral("callbook CALL [--source 1|2] [--folder FOLDER] | callbook index FOLDER"),
+     QStringLiteral(
+         "Looks CALL up in a callbook: 1 the Canadian amateur list (amateur_delim.txt), 2 the U.S. licence "
+         "database dump (EN.dat, AM.dat, HD.dat), in FOLDER; both default to the settings Callbook and "
+         "CallbookDrive. The index beside the files is made first when they are newer. Prints the fields "
+         "found, one a line as \"Field: value\", or \"not found\" (exit 1). \"callbook index FOLDER\" makes "
+         "the index of every callbook in FOLDER."),
      RunCallbook});
 const CliRegistrar kQslMgr(
     {QStringLiteral("qslmgr"), QStringLiteral("qslmgr import FILE [--csv SEP] | qslmgr lookup CALL"),
-     QStringLiteral("Works on QslMgr.mdb in the current folder (made when missing). import reads a KELDO data file, or "
-                    "with --csv a file of DX call, manager, name, address, QTH and remarks separated by SEP (\"tab\" for "
-                    "a tab); an entry of a call already there is overwritten. Prints the records stored. lookup prints "
-                    "the entry of CALL, one field a line, or \"not found\" (exit 1)."),
+     QStringLiteral(
+         "Works on QslMgr.mdb in the current folder (made when missing). import reads a KELDO data file, or "
+         "with --csv a file of DX call, manager, name, address, QTH and remarks separated by SEP (\"tab\" "
+         "for "
+         "a tab); an entry of a call already there is overwritten. Prints the records stored. lookup prints "
+         "the entry of CALL, one field a line, or \"not found\" (exit 1)."),
      RunQslMgr});
 
 } // namespace

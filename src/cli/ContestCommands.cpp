@@ -58,8 +58,8 @@ int RunImport(const QStringList& args, ContestLogType type, const char* name) {
     const QString managerPath = AppDirectory() + QStringLiteral("QslMgr.mdb");
     if (withManagers && !managers.OnOpenDocument(managerPath))
         return kCliFailed;
-    const ContestImportResult result = ImportContestLog(doc, rest[1], options, &callbook,
-                                                        withManagers ? &managers : nullptr, &progress);
+    const ContestImportResult result =
+        ImportContestLog(doc, rest[1], options, &callbook, withManagers ? &managers : nullptr, &progress);
     switch (result.status) {
     case ContestImportResult::CannotOpen:
         CliError(QStringLiteral("Cannot open %1").arg(rest[1]));
@@ -130,7 +130,8 @@ int RunExportLabels(const QStringList& args) {
     }
     CliPrint(QStringLiteral("labels\t%1").arg(labels));
     if (markSent) {
-        const int marked = MarkAdifSelectionSent(doc, mark == kQslSentL ? AdifSelection::MarkedL : AdifSelection::MarkedD);
+        const int marked =
+            MarkAdifSelectionSent(doc, mark == kQslSentL ? AdifSelection::MarkedL : AdifSelection::MarkedD);
         if (marked < 0)
             return kCliFailed;
         CliPrint(QStringLiteral("marked\t%1").arg(marked));
@@ -145,29 +146,30 @@ const QString kImportHelp = QStringLiteral(
     "folder. The file goes in whole or not at all. Prints the QSOs added, the lines skipped and the QSOs "
     "whose date could not be read (logged without a date).");
 
-const CliRegistrar kCabrillo({QStringLiteral("import-cabrillo"),
-                              QStringLiteral("import-cabrillo LOG FILE [--power P] [--remarks R] [--sent L|N|Y|D] "
-                                             "[--qslmgr]"),
-                              QStringLiteral("Imports a Cabrillo contest log (its QSO: lines). ") + kImportHelp,
-                              [](const QStringList& args) {
-                                  return RunImport(args, ContestLogType::Cabrillo, "import-cabrillo");
-                              }});
-const CliRegistrar kTrLog({QStringLiteral("import-trlog"),
-                           QStringLiteral("import-trlog LOG FILE [--power P] [--remarks R] [--sent L|N|Y|D] "
-                                          "[--qslmgr]"),
-                           QStringLiteral("Imports a TR-log data file (its band lines). ") + kImportHelp,
-                           [](const QStringList& args) { return RunImport(args, ContestLogType::TrLog, "import-trlog"); }});
-const CliRegistrar kSql({QStringLiteral("export-sql"), QStringLiteral("export-sql LOG [--out FILE]"),
-                         QStringLiteral("Writes LOG as an SQL script of INSERT statements into the table \"[table]\" "
-                                        "(Export.txt in the current folder unless --out names a file; an existing "
-                                        "file is replaced). Prints the statements written."),
-                         RunExportSql});
-const CliRegistrar kLabels({QStringLiteral("export-labels"),
-                            QStringLiteral("export-labels LOG L|D [--out FILE] [--mark-sent]"),
-                            QStringLiteral("Writes the QSOs marked L or D as a label merge file (Qsllabel.txt in the "
-                                           "current folder unless --out names a file), one or three QSOs a line as the "
-                                           "setting Labels says, signed with the setting Callname. --mark-sent then sets "
-                                           "them to QSL sent Y. Prints the labels written."),
-                            RunExportLabels});
+const CliRegistrar kCabrillo(
+    {QStringLiteral("import-cabrillo"),
+     QStringLiteral("import-cabrillo LOG FILE [--power P] [--remarks R] [--sent L|N|Y|D] "
+                    "[--qslmgr]"),
+     QStringLiteral("Imports a Cabrillo contest log (its QSO: lines). ") + kImportHelp,
+     [](const QStringList& args) { return RunImport(args, ContestLogType::Cabrillo, "import-cabrillo"); }});
+const CliRegistrar
+    kTrLog({QStringLiteral("import-trlog"),
+            QStringLiteral("import-trlog LOG FILE [--power P] [--remarks R] [--sent L|N|Y|D] "
+                           "[--qslmgr]"),
+            QStringLiteral("Imports a TR-log data file (its band lines). ") + kImportHelp,
+            [](const QStringList& args) { return RunImport(args, ContestLogType::TrLog, "import-trlog"); }});
+const CliRegistrar
+    kSql({QStringLiteral("export-sql"), QStringLiteral("export-sql LOG [--out FILE]"),
+          QStringLiteral("Writes LOG as an SQL script of INSERT statements into the table \"[table]\" "
+                         "(Export.txt in the current folder unless --out names a file; an existing "
+                         "file is replaced). Prints the statements written."),
+          RunExportSql});
+const CliRegistrar kLabels(
+    {QStringLiteral("export-labels"), QStringLiteral("export-labels LOG L|D [--out FILE] [--mark-sent]"),
+     QStringLiteral("Writes the QSOs marked L or D as a label merge file (Qsllabel.txt in the "
+                    "current folder unless --out names a file), one or three QSOs a line as the "
+                    "setting Labels says, signed with the setting Callname. --mark-sent then sets "
+                    "them to QSL sent Y. Prints the labels written."),
+     RunExportLabels});
 
 } // namespace

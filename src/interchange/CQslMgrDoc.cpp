@@ -36,7 +36,7 @@ bool CQslMgrDoc::Create(const QString& path) {
         const char* name;
         int width;
         bool fixed;
-    } columns[] = {{"DxCall", kCallWidth, false}, {"QslMgr", kCallWidth, true},  {"Name", kTextWidth, true},
+    } columns[] = {{"DxCall", kCallWidth, false},  {"QslMgr", kCallWidth, true},   {"Name", kTextWidth, true},
                    {"Address1", kTextWidth, true}, {"Address2", kTextWidth, true}, {"Qth", kTextWidth, true},
                    {"Remarks", kTextWidth, true}};
     for (const auto& c : columns) {
@@ -112,7 +112,8 @@ bool CQslMgrDoc::StoreQslManager(bool isNew, const QString& call, const QString&
         return false;
     if (isNew ? !m_set->AddNew() : !m_set->Edit()) {
         if (m_feedback)
-            m_feedback->ShowMessage(QStringLiteral("Couldn't update record--Exception: ") + m_set->LastError());
+            m_feedback->ShowMessage(QStringLiteral("Couldn't update record--Exception: ") +
+                                    m_set->LastError());
         return false;
     }
     m_set->m_DxCall = call.left(kCallWidth);
@@ -137,7 +138,8 @@ bool CQslMgrDoc::DeleteCurrent() {
         return false;
     if (!m_set->Delete()) {
         if (m_feedback)
-            m_feedback->ShowMessage(QStringLiteral("Couldn't delete record--Exception: ") + m_set->LastError());
+            m_feedback->ShowMessage(QStringLiteral("Couldn't delete record--Exception: ") +
+                                    m_set->LastError());
         return false;
     }
     m_set->MoveFirst();

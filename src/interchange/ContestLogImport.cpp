@@ -53,7 +53,8 @@ QsoRecord MakeRecord(const ContestQso& line, const ContestImportOptions& options
 QString ContestImportResult::SummaryText() const {
     QString text = QStringLiteral("%1 qso's added").arg(added);
     if (badDates > 0)
-        text += QStringLiteral("\n%1 qso's with a date that could not be read (logged without date)").arg(badDates);
+        text += QStringLiteral("\n%1 qso's with a date that could not be read (logged without date)")
+                    .arg(badDates);
     if (skipped > 0)
         text += QStringLiteral("\n%1 lines skipped").arg(skipped);
     if (longLines > 0)
@@ -93,7 +94,8 @@ ContestImportResult ImportContestLog(CDreloDoc& doc, const QString& path, const 
             bar.SetProgress(percent);
             shown = percent;
         }
-        const QString text = DecodeText(bytes, IsValidUtf8(bytes) ? TextEncoding::Utf8 : TextEncoding::Windows1252);
+        const QString text =
+            DecodeText(bytes, IsValidUtf8(bytes) ? TextEncoding::Utf8 : TextEncoding::Windows1252);
         if (!ParseContestLine(options.type, text, &mode, &line)) {
             ++result.skipped;
             continue;
@@ -114,9 +116,9 @@ ContestImportResult ImportContestLog(CDreloDoc& doc, const QString& path, const 
         if (managers && managers->LookupQslManager(line.call, &manager)) {
             address.qslMgr = TrimmedRight(manager.qslMgr);
             const std::pair<QString*, const QString*> texts[] = {{&address.name, &manager.name},
-                                                                  {&address.address1, &manager.address1},
-                                                                  {&address.address2, &manager.address2},
-                                                                  {&address.qth, &manager.qth}};
+                                                                 {&address.address1, &manager.address1},
+                                                                 {&address.address2, &manager.address2},
+                                                                 {&address.qth, &manager.qth}};
             for (const auto& [field, value] : texts)
                 if (!value->isEmpty())
                     *field = *value;

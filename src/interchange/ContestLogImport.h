@@ -26,10 +26,10 @@ struct ContestImportResult {
         ReadFailed,     // the file could not be read to its end: nothing was kept
     };
     Status status = CannotOpen;
-    int added = 0;       // QSOs added
-    int skipped = 0;     // lines that are no QSO lines of the type
-    int badDates = 0;    // QSOs whose date or time did not parse, logged with an empty date
-    int longLines = 0;   // lines too long for any log, passed over
+    int added = 0;     // QSOs added
+    int skipped = 0;   // lines that are no QSO lines of the type
+    int badDates = 0;  // QSOs whose date or time did not parse, logged with an empty date
+    int longLines = 0; // lines too long for any log, passed over
 
     // The closing lines of the dialog and the command-line tool.
     QString SummaryText() const;
@@ -37,7 +37,8 @@ struct ContestImportResult {
 
 // Refused before reading: no contest log comes near it.
 inline constexpr qint64 kMaxContestLogBytes = qint64(1) << 30;
-inline constexpr char kContestLogTooLarge[] = "The file is too large for a contest log: nothing was imported.";
+inline constexpr char kContestLogTooLarge[] =
+    "The file is too large for a contest log: nothing was imported.";
 
 // Adds every QSO line of a Cabrillo or TR-log file to the logbook as a new QSO, with name and
 // address from the callbook (when `callbook` is given and enabled) and the QSL-manager database

@@ -67,7 +67,8 @@ bool ParseCabrilloLine(const QString& line, int* mode, ContestQso* qso) {
     else if (mo == QLatin1String("PH"))
         *mode = kModeSsb;
     q.mode = *mode;
-    const QString stamp = line.mid(14, 10) + QLatin1Char(' ') + line.mid(25, 2) + QLatin1Char(':') + line.mid(27, 2);
+    const QString stamp =
+        line.mid(14, 10) + QLatin1Char(' ') + line.mid(25, 2) + QLatin1Char(':') + line.mid(27, 2);
     q.when = ParsedUtc(stamp, {QStringLiteral("yyyy-MM-dd")}, false);
     q.call = TrimmedRight(line.mid(55, 12)).trimmed().toUpper();
     q.rcvd = line.mid(69, 3).trimmed();
@@ -78,9 +79,9 @@ bool ParseCabrilloLine(const QString& line, int* mode, ContestQso* qso) {
 
 bool ParseTrLogLine(const QString& line, int* mode, ContestQso* qso) {
     static const QStringList bands = {QStringLiteral("160"), QStringLiteral(" 80"), QStringLiteral(" 40"),
-                                      QStringLiteral(" 30"),  QStringLiteral(" 20"), QStringLiteral(" 17"),
-                                      QStringLiteral(" 15"),  QStringLiteral(" 12"), QStringLiteral(" 10"),
-                                      QStringLiteral("  6"),  QStringLiteral("  2")};
+                                      QStringLiteral(" 30"), QStringLiteral(" 20"), QStringLiteral(" 17"),
+                                      QStringLiteral(" 15"), QStringLiteral(" 12"), QStringLiteral(" 10"),
+                                      QStringLiteral("  6"), QStringLiteral("  2")};
     if (line.size() < 52 || !bands.contains(line.left(3)))
         return false;
     ContestQso q;
@@ -108,5 +109,6 @@ bool ParseTrLogLine(const QString& line, int* mode, ContestQso* qso) {
 }
 
 bool ParseContestLine(ContestLogType type, const QString& line, int* mode, ContestQso* qso) {
-    return type == ContestLogType::Cabrillo ? ParseCabrilloLine(line, mode, qso) : ParseTrLogLine(line, mode, qso);
+    return type == ContestLogType::Cabrillo ? ParseCabrilloLine(line, mode, qso)
+                                            : ParseTrLogLine(line, mode, qso);
 }

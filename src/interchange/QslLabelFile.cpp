@@ -81,15 +81,17 @@ std::vector<std::vector<QslLabelRecord>> CollectQslLabels(CDreloDoc& doc, int ma
 
 QByteArray QslLabelText(const std::vector<std::vector<QslLabelRecord>>& labels, bool threePerLine,
                         const QString& ownCall) {
-    QByteArray text = threePerLine ? "CALLSORT,CALLSIGN,QSLMGR,VIA,DATE,TIME,SENT,BAND,FREQ,MODE,DATE2,TIME2,SENT2,"
-                                     "BAND2,FREQ2,MODE2,DATE3,TIME3,SENT3,BAND3,FREQ3,MODE3,SIGN\r\n"
-                                   : "CALLSORT,CALLSIGN,QSLMGR,VIA,DATE,TIME,SENT,BAND,FREQ,MODE,SIGN\r\n";
+    QByteArray text = threePerLine
+                          ? "CALLSORT,CALLSIGN,QSLMGR,VIA,DATE,TIME,SENT,BAND,FREQ,MODE,DATE2,TIME2,SENT2,"
+                            "BAND2,FREQ2,MODE2,DATE3,TIME3,SENT3,BAND3,FREQ3,MODE3,SIGN\r\n"
+                          : "CALLSORT,CALLSIGN,QSLMGR,VIA,DATE,TIME,SENT,BAND,FREQ,MODE,SIGN\r\n";
     const QString thanks = QStringLiteral("*** Thanks for Qsl ") + ownCall + QStringLiteral(" ***");
     const QString please = QStringLiteral("***** Please Qsl ") + ownCall + QStringLiteral(" *****");
     for (const std::vector<QslLabelRecord>& list : labels) {
         for (size_t i = 0; i < list.size();) {
             const QslLabelRecord& r = list[i];
-            QByteArray line = Fields({r.sortKey, r.call, r.qslMgr, r.qslMgr.isEmpty() ? QString() : QStringLiteral("via")}) +
+            QByteArray line = Fields({r.sortKey, r.call, r.qslMgr,
+                                      r.qslMgr.isEmpty() ? QString() : QStringLiteral("via")}) +
                               ',' + QsoFields(r);
             size_t taken = 1;
             if (threePerLine) {
@@ -109,8 +111,8 @@ QByteArray QslLabelText(const std::vector<std::vector<QslLabelRecord>>& labels, 
     return text;
 }
 
-bool WriteQslLabelFile(CDreloDoc& doc, int mark, bool threePerLine, const QString& ownCall, const QString& path,
-                       int* labelCount) {
+bool WriteQslLabelFile(CDreloDoc& doc, int mark, bool threePerLine, const QString& ownCall,
+                       const QString& path, int* labelCount) {
     const auto labels = CollectQslLabels(doc, mark);
     if (labelCount) {
         *labelCount = 0;

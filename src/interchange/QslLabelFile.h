@@ -8,8 +8,9 @@ class CDreloDoc;
 inline constexpr char kQslLabelFileName[] = "Qsllabel.txt";
 inline constexpr char kQslLabelExists[] = "File Qsllabel.txt already exist,\ndelete and make a new file ?  ";
 inline constexpr char kQslLabelCannotCreate[] = "Can't open/create file Qsllabel.txt...\n";
-inline constexpr char kQslLabelMade[] = "File \"QslLabel.txt\" made. This file can be\nused in a wordprocessor to merge "
-                                        "qsllabels.\nSee for examples in the directory where you\ninstalled Drelo.";
+inline constexpr char kQslLabelMade[] =
+    "File \"QslLabel.txt\" made. This file can be\nused in a wordprocessor to merge "
+    "qsllabels.\nSee for examples in the directory where you\ninstalled Drelo.";
 
 // One QSO on a label.
 struct QslLabelRecord {
@@ -38,5 +39,5 @@ QByteArray QslLabelText(const std::vector<std::vector<QslLabelRecord>>& labels, 
                         const QString& ownCall);
 
 // Collects and writes the file; false when it cannot be written.
-bool WriteQslLabelFile(CDreloDoc& doc, int mark, bool threePerLine, const QString& ownCall, const QString& path,
-                       int* labelCount = nullptr);
+bool WriteQslLabelFile(CDreloDoc& doc, int mark, bool threePerLine, const QString& ownCall,
+                       const QString& path, int* labelCount = nullptr);

@@ -53,8 +53,8 @@ bool ParseSeparatedLine(const QString& line, QChar separator, QslMgrImportRecord
         return false;
     *record = QslMgrImportRecord{};
     QString address;
-    QString* const fields[] = {&record->call, &record->qslMgr, &record->name, &address, &record->qth,
-                               &record->remarks};
+    QString* const fields[] = {&record->call, &record->qslMgr, &record->name,
+                               &address,      &record->qth,    &record->remarks};
     qsizetype start = 0;
     const int last = int(std::size(fields)) - 1;
     for (int f = 0; f <= last && start <= line.size(); ++f) {
@@ -71,7 +71,8 @@ bool ParseSeparatedLine(const QString& line, QChar separator, QslMgrImportRecord
     return true;
 }
 
-QslMgrImportResult ImportQslManagers(CQslMgrDoc& doc, const QString& path, QslMgrFileType type, QChar separator,
+QslMgrImportResult ImportQslManagers(CQslMgrDoc& doc, const QString& path, QslMgrFileType type,
+                                     QChar separator,
                                      const std::function<void(const QString& call, int number)>& onRecord) {
     QslMgrImportResult result;
     QFile file(path);

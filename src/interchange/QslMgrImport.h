@@ -40,6 +40,7 @@ struct QslMgrImportResult {
 // Reads the file and stores every record: a call already in the database gets the file's values.
 // The whole file goes in as one change, so a failure leaves the database as it was. `onRecord`
 // sees each call with its running number. Text that is not valid UTF-8 is read as Windows-1252.
-QslMgrImportResult ImportQslManagers(CQslMgrDoc& doc, const QString& path, QslMgrFileType type,
-                                     QChar separator = QLatin1Char(','),
-                                     const std::function<void(const QString& call, int number)>& onRecord = {});
+QslMgrImportResult
+ImportQslManagers(CQslMgrDoc& doc, const QString& path, QslMgrFileType type,
+                  QChar separator = QLatin1Char(','),
+                  const std::function<void(const QString& call, int number)>& onRecord = {});

@@ -55,9 +55,10 @@ struct IndexKeeper {
 
 QByteArray SqlInsertStatement(int number, const QsoRecord& qso) {
     const QDateTime when = DateTimeFromOleDate(qso.Date);
-    QByteArray sql = "INSERT INTO [table] ( QSONR, DATUM, CALLSIGN, NAAM, ADDRESS1, ADDRESS2, QTH, REMARKS, FREQ, "
-                     "BAND, GRID, POWER, CQZONE, QSLMGRCALL, QSLRCVD, QSLSENT, TXMODE, RPRTRCVD, RPRTSENT, ADIFNR, "
-                     "IOTANUMMER ) VALUES (";
+    QByteArray sql =
+        "INSERT INTO [table] ( QSONR, DATUM, CALLSIGN, NAAM, ADDRESS1, ADDRESS2, QTH, REMARKS, FREQ, "
+        "BAND, GRID, POWER, CQZONE, QSLMGRCALL, QSLRCVD, QSLSENT, TXMODE, RPRTRCVD, RPRTSENT, ADIFNR, "
+        "IOTANUMMER ) VALUES (";
     sql += QByteArray::number(number) + ", TO_DATE('" +
            when.toString(QStringLiteral("dd/MM/yyyy HH:mm:ss")).toLatin1() + "','DD/MM/YYYY HH24:MI:SS')";
     for (const QString* text : {&qso.Call, &qso.Name, &qso.Address1, &qso.Address2, &qso.Qth, &qso.Remarks})

@@ -17,8 +17,10 @@ QString TrimmedRight(const QString& text) {
 }
 
 // Runs the callbook on the form's fields; the found texts are cut to the widths of the fields.
-void RunCallbook(const EntryLookups& lookups, const QString& callsign, EntryFields& fields, bool explicitLookup) {
-    CallbookFill fill{fields.name, fields.address1, fields.address2, fields.qth, fields.qslMgr, fields.entity};
+void RunCallbook(const EntryLookups& lookups, const QString& callsign, EntryFields& fields,
+                 bool explicitLookup) {
+    CallbookFill fill{fields.name, fields.address1, fields.address2,
+                      fields.qth,  fields.qslMgr,   fields.entity};
     lookups.Callbook(callsign, &fill, explicitLookup);
     fields.name = fill.name.left(FieldWidth::kName);
     fields.address1 = fill.address1.left(FieldWidth::kAddress);
@@ -42,9 +44,9 @@ bool FillFromQslManagers(const EntryLookups& lookups, EntryFields& fields) {
         return false;
     fields.qslMgr = TrimmedRight(entry.qslMgr).left(FieldWidth::kQslMgr);
     const std::pair<QString*, const QString*> texts[] = {{&fields.name, &entry.name},
-                                                          {&fields.address1, &entry.address1},
-                                                          {&fields.address2, &entry.address2},
-                                                          {&fields.qth, &entry.qth}};
+                                                         {&fields.address1, &entry.address1},
+                                                         {&fields.address2, &entry.address2},
+                                                         {&fields.qth, &entry.qth}};
     for (const auto& [field, value] : texts) {
         if (!value->isEmpty())
             *field = *value;

@@ -24,4 +24,5 @@ void EditCdLookUp(const EntryLookups& lookups, EntryFields& fields);
 void EditQslMgrDb(const EntryLookups& lookups, EntryFields& fields);
 
 inline constexpr char kNotInQslManagerDb[] = "Call is not in Qsl manager database...";
-inline constexpr char kOpenQslManagerDbFirst[] = "Open Qsl manager database first...\nClose edit window and press Shift+F7";
+inline constexpr char kOpenQslManagerDbFirst[] =
+    "Open Qsl manager database first...\nClose edit window and press Shift+F7";

@@ -1,7 +1,7 @@
 #include "callbook/CallbookCache.h"
 #include "callbook/CallbookLookup.h"
-#include "support/QtPrinters.h"
 #include "support/FixtureFiles.h"
+#include "support/QtPrinters.h"
 
 #include <QDir>
 #include <QFile>
@@ -62,9 +62,11 @@ TEST(CallbookCache, MadeOnceBesideTheFilesAndAgainWhenTheyChange) {
 TEST(CallbookCache, BuildCountsTheRecordsAndLeavesNoTemporaryFile) {
     Callbooks books;
     qint64 records = 0;
-    ASSERT_EQ(CallbookCache::Build(CallbookSource::UsLicences, books.us, nullptr, &records), CallbookStatus::Found);
+    ASSERT_EQ(CallbookCache::Build(CallbookSource::UsLicences, books.us, nullptr, &records),
+              CallbookStatus::Found);
     EXPECT_EQ(records, 8); // the usable EN lines of the fixture
-    ASSERT_EQ(CallbookCache::Build(CallbookSource::Canadian, books.ca, nullptr, &records), CallbookStatus::Found);
+    ASSERT_EQ(CallbookCache::Build(CallbookSource::Canadian, books.ca, nullptr, &records),
+              CallbookStatus::Found);
     EXPECT_EQ(records, 6); // "VE9;" is a station without data
     for (const QString& folder : {books.us, books.ca}) {
         const QStringList left = QDir(folder).entryList({QStringLiteral("*.new-*")}, QDir::Files);
@@ -80,7 +82,8 @@ TEST(CallbookCache, AFileOfAnotherKindKeepsTheOldIndex) {
     ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
     file.write(QByteArray(5000, '\x01') + "\n|||\n");
     file.close();
-    EXPECT_EQ(CallbookCache::Build(CallbookSource::Canadian, books.ca, nullptr), CallbookStatus::FormatMismatch);
+    EXPECT_EQ(CallbookCache::Build(CallbookSource::Canadian, books.ca, nullptr),
+              CallbookStatus::FormatMismatch);
     // The old index is still there (and not taken for the new file), no half-made one beside it.
     EXPECT_TRUE(QFileInfo::exists(CallbookCache::CachePath(CallbookSource::Canadian, books.ca)));
     EXPECT_FALSE(CallbookCache::IsFresh(CallbookSource::Canadian, books.ca));

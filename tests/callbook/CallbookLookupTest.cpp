@@ -1,8 +1,8 @@
 #include "callbook/CallbookLookup.h"
 #include "callbook/UsStateRows.h"
 #include "callsign/EntityResolver.h"
-#include "support/QtPrinters.h"
 #include "support/FixtureFiles.h"
+#include "support/QtPrinters.h"
 
 #include <QDir>
 #include <QFile>
@@ -91,10 +91,11 @@ TEST(CallbookLookup, CanadianListFillsNameAddressAndClass) {
         const char* licenceClass;
         const char* comment;
     } cases[] = {
-        {"VE3ABC", "Jean Tremblay", "12 Rue Principale", "Ottawa, ON K1A 0B1", "Basic, Morse code 5 w.p.m., Advanced",
-         ""},
+        {"VE3ABC", "Jean Tremblay", "12 Rue Principale", "Ottawa, ON K1A 0B1",
+         "Basic, Morse code 5 w.p.m., Advanced", ""},
         // A Latin-1 line is read as such.
-        {"VA2XYZ", "\u00c9milie Gagnon", "3 Chemin du Lac", "Qu\u00e9bec, QC G1R 4P5", "Basic with Honours", ""},
+        {"VA2XYZ", "\u00c9milie Gagnon", "3 Chemin du Lac", "Qu\u00e9bec, QC G1R 4P5", "Basic with Honours",
+         ""},
         // A club station: its name and its own address columns.
         {"VE7CLB", "Vancouver Amateur Radio Club", "PO Box 5", "Vancouver, BC V6B 1A1", "", ""},
         {"VE1ME", "Mary Ellis", "7 Harbour Rd", "Halifax, NS B3H 1A1", "Basic", "Club Halifax Club"},
@@ -132,7 +133,8 @@ TEST(CallbookLookup, MessagesOfEachCallbook) {
         {0, "books", "", "K1ABC", true, false, ""},
         {2, "nowhere", "", "K1ABC", false, false, "QRZ cd in not in the correct cd drive..."},
         {2, "empty", "", "K1ABC", false, false, "QRZ cd in not in the correct cd drive..."},
-        {2, "empty", "EN.dat=nothing of the dump\n", "K1ABC", false, false, "QRZ cd in not in the correct cd drive..."},
+        {2, "empty", "EN.dat=nothing of the dump\n", "K1ABC", false, false,
+         "QRZ cd in not in the correct cd drive..."},
         {2, "books", "", "K9NONE", false, false, ""},
         {2, "books", "", "K9NONE", true, false, "Call is not in QRZ database..."},
         {2, "books", "", "K1ABC", true, true, ""},
@@ -145,8 +147,9 @@ TEST(CallbookLookup, MessagesOfEachCallbook) {
     };
     for (const auto& c : cases) {
         Callbooks books;
-        QString folder = QLatin1String(c.folder) == QLatin1String("books") ? books.Folder(c.setting)
-                                                                           : books.dir.filePath(QLatin1String(c.folder));
+        QString folder = QLatin1String(c.folder) == QLatin1String("books")
+                             ? books.Folder(c.setting)
+                             : books.dir.filePath(QLatin1String(c.folder));
         if (QLatin1String(c.folder) == QLatin1String("empty"))
             QDir().mkpath(folder);
         if (*c.damage) {
@@ -172,17 +175,22 @@ TEST(CallbookLookup, MessagesOfEachCallbook) {
 
 TEST(CallbookLookup, CanadianLookupEmptiesTheAddressFirst) {
     Callbooks books;
-    CallbookFill fill{QStringLiteral("Old"), QStringLiteral("Old 1"), QStringLiteral("Old 2"), QStringLiteral("Old qth"),
-                      QStringLiteral("MGR"), 56};
+    CallbookFill fill{QStringLiteral("Old"),     QStringLiteral("Old 1"), QStringLiteral("Old 2"),
+                      QStringLiteral("Old qth"), QStringLiteral("MGR"),   56};
     CallbookLookup canadian(1, books.ca, &books.feedback);
     EXPECT_FALSE(canadian.Lookup(QStringLiteral("VE3NONE"), &fill, false));
-    EXPECT_TRUE(fill.name.isEmpty() && fill.address1.isEmpty() && fill.address2.isEmpty() && fill.qth.isEmpty());
+    EXPECT_TRUE(fill.name.isEmpty() && fill.address1.isEmpty() && fill.address2.isEmpty() &&
+                fill.qth.isEmpty());
     EXPECT_EQ(fill.qslMgr, "MGR");
     EXPECT_EQ(fill.entity, 56);
 
     // The U.S. callbook leaves what it does not find as it was.
-    CallbookFill kept{QStringLiteral("Old"), QStringLiteral("Old 1"), QStringLiteral("Old 2"), QStringLiteral("Old qth"),
-                      QString(), 331};
+    CallbookFill kept{QStringLiteral("Old"),
+                      QStringLiteral("Old 1"),
+                      QStringLiteral("Old 2"),
+                      QStringLiteral("Old qth"),
+                      QString(),
+                      331};
     CallbookLookup us(2, books.us, &books.feedback);
     EXPECT_FALSE(us.Lookup(QStringLiteral("K1NONE"), &kept, false));
     EXPECT_EQ(kept.name, "Old");
@@ -194,9 +202,17 @@ TEST(CallbookLookup, CallsignToLookUp) {
         const char* in;
         const char* out;
     } cases[] = {
-        {"G3ABC", "G3ABC"},        {"g3abc/p", "G3ABC"},         {"PA/G3ABC", "G3ABC"}, {"PA/G3ABC/P", "G3ABC"},
-        {"G3ABC/PA", "G3ABC"},     {"VE3/K1ABC", "K1ABC"},       {"K1ABC-1", "K1ABC"},  {"DL\\K1ABC", "K1ABC"},
-        {"XYZZY/K1ABC", "XYZZY"},  {"/K1ABC", ""},              {"", ""},
+        {"G3ABC", "G3ABC"},
+        {"g3abc/p", "G3ABC"},
+        {"PA/G3ABC", "G3ABC"},
+        {"PA/G3ABC/P", "G3ABC"},
+        {"G3ABC/PA", "G3ABC"},
+        {"VE3/K1ABC", "K1ABC"},
+        {"K1ABC-1", "K1ABC"},
+        {"DL\\K1ABC", "K1ABC"},
+        {"XYZZY/K1ABC", "XYZZY"},
+        {"/K1ABC", ""},
+        {"", ""},
     };
     for (const auto& c : cases)
         EXPECT_EQ(CallbookLookup::CallsignToLookUp(QLatin1String(c.in)), QLatin1String(c.out)) << c.in;
@@ -206,9 +222,9 @@ TEST(UsStateRows, AbbreviationsAndTheRowsTheyChange) {
     const struct {
         const char* state;
         int row;
-    } rows[] = {{"CT", 331}, {"VT", 336}, {"NY", 338}, {"DC", 340}, {"MD", 340}, {"PA", 341}, {"TX", 355},
-                {"CA", 356}, {"WY", 364}, {"SD", 378}, {"tx", 355}, {" TX ", 355}, {"XX", -1}, {"", -1},
-                {"AK", -1},  {"HI", -1}};
+    } rows[] = {{"CT", 331}, {"VT", 336}, {"NY", 338}, {"DC", 340}, {"MD", 340}, {"PA", 341},
+                {"TX", 355}, {"CA", 356}, {"WY", 364}, {"SD", 378}, {"tx", 355}, {" TX ", 355},
+                {"XX", -1},  {"", -1},    {"AK", -1},  {"HI", -1}};
     for (const auto& r : rows)
         EXPECT_EQ(UsStateRow(QLatin1String(r.state)), r.row) << r.state;
     EXPECT_EQ(EntityWithState(331, QStringLiteral("TX")), 355);

@@ -1,5 +1,5 @@
-#include "callbook/CanadianAmateurList.h"
 #include "callbook/CallbookText.h"
+#include "callbook/CanadianAmateurList.h"
 #include "callbook/UsLicenceDump.h"
 #include "support/QtPrinters.h"
 
@@ -46,8 +46,8 @@ TEST(UsLicenceDump, LinesThatAreNoRecords) {
     UsEntityFields en;
     UsHeaderFields hd;
     UsAmateurFields am;
-    for (const char* line : {"", "EN", "EN|", "EN|1009", "EN|12x4|||K9BAD|L", "EN||||K9BAD", "EN|1|||", "EN|1|||K 9",
-                             "EN|1|||K9BAD\xff", "XX|1|||K9BAD", "HD|1|||K9BAD", "en|1|||K9BAD",
+    for (const char* line : {"", "EN", "EN|", "EN|1009", "EN|12x4|||K9BAD|L", "EN||||K9BAD", "EN|1|||",
+                             "EN|1|||K 9", "EN|1|||K9BAD\xff", "XX|1|||K9BAD", "HD|1|||K9BAD", "en|1|||K9BAD",
                              "EN|1234567890123456|||K9BAD", "garbage without separators"}) {
         EXPECT_FALSE(ParseUsEntityLine(line, &fields, &en)) << line;
     }
@@ -71,9 +71,12 @@ TEST(UsLicenceDump, Texts) {
         const char* status;
         const char* grant;
         qint64 rank;
-    } ranks[] = {{"A", "05/01/2015", 100000000 + 20150501}, {"E", "05/01/2015", 20150501},
-                 {"A", "", 100000000},                      {"E", "5/1/2015", 0},
-                 {"A", "ab/cd/efgh", 100000000},           {" A ", "12/31/1999", 100000000 + 19991231}};
+    } ranks[] = {{"A", "05/01/2015", 100000000 + 20150501},
+                 {"E", "05/01/2015", 20150501},
+                 {"A", "", 100000000},
+                 {"E", "5/1/2015", 0},
+                 {"A", "ab/cd/efgh", 100000000},
+                 {" A ", "12/31/1999", 100000000 + 19991231}};
     for (const auto& r : ranks)
         EXPECT_EQ(UsLicenceRank(r.status, r.grant), r.rank) << r.status << ' ' << r.grant;
     // An active licence outranks any expired one, a newer grant an older one.
@@ -95,9 +98,15 @@ TEST(CallbookText, CleanFieldDecodesAndBlanksControls) {
         QString out;
     } cases[] = {
         {"  PLAIN TEXT ", QStringLiteral("PLAIN TEXT")},
-        {"Qu\xc3\xa9" "bec", QStringLiteral("Qu\u00e9bec")},     // UTF-8
-        {"Qu\xe9" "bec", QStringLiteral("Qu\u00e9bec")},         // Latin-1
-        {"A\tB\x01" "C", QStringLiteral("A B C")},               // controls become blanks
+        {"Qu\xc3\xa9"
+         "bec",
+         QStringLiteral("Qu\u00e9bec")}, // UTF-8
+        {"Qu\xe9"
+         "bec",
+         QStringLiteral("Qu\u00e9bec")}, // Latin-1
+        {"A\tB\x01"
+         "C",
+         QStringLiteral("A B C")}, // controls become blanks
         {"", QString()},
     };
     for (const auto& c : cases)
@@ -134,8 +143,8 @@ TEST(CanadianAmateurList, PublishedOrderAndLinesThatAreNoStations) {
     const CanadianColumns columns;
     std::vector<QByteArrayView> fields;
     CanadianFields station;
-    ASSERT_TRUE(ParseCanadianLine("VE1ME;Mary;Ellis;7 Harbour Rd;Halifax;NS;B3H 1A1;A;B;C;D;E;Club;;;;;", columns,
-                                  &fields, &station));
+    ASSERT_TRUE(ParseCanadianLine("VE1ME;Mary;Ellis;7 Harbour Rd;Halifax;NS;B3H 1A1;A;B;C;D;E;Club;;;;;",
+                                  columns, &fields, &station));
     EXPECT_EQ(S(station.value[CanadianColumns::kAddress]), "7 Harbour Rd");
     EXPECT_EQ(S(station.value[CanadianColumns::kClub]), "Club");
     EXPECT_EQ(CanadianQualifications(station),

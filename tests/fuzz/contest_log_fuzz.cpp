@@ -41,7 +41,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         Check(line.size() <= 200 && !line.contains('\n'));
         Check(reader.Position() > last && reader.Position() <= bytes.size());
         last = reader.Position();
-        const QString text = DecodeText(line, IsValidUtf8(line) ? TextEncoding::Utf8 : TextEncoding::Windows1252);
+        const QString text =
+            DecodeText(line, IsValidUtf8(line) ? TextEncoding::Utf8 : TextEncoding::Windows1252);
         ContestQso q;
         if (ParseCabrilloLine(text, &cabrilloMode, &q))
             CheckQso(q, cabrilloMode);

@@ -19,7 +19,8 @@ void Check(bool condition) {
 }
 
 void CheckInside(QByteArrayView field, QByteArrayView line) {
-    Check(field.isEmpty() || (field.data() >= line.data() && field.data() + field.size() <= line.data() + line.size()));
+    Check(field.isEmpty() ||
+          (field.data() >= line.data() && field.data() + field.size() <= line.data() + line.size()));
 }
 
 void CheckClean(QByteArrayView field) {
@@ -48,8 +49,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         UsEntityFields en;
         if (ParseUsEntityLine(line, &fields, &en)) {
             Check(en.systemId >= 0 && !en.call.isEmpty() && en.call.size() <= 12);
-            for (QByteArrayView f : {en.call, en.entityName, en.firstName, en.lastName, en.street, en.city, en.state,
-                                     en.zip, en.poBox, en.email, en.fax}) {
+            for (QByteArrayView f : {en.call, en.entityName, en.firstName, en.lastName, en.street, en.city,
+                                     en.state, en.zip, en.poBox, en.email, en.fax}) {
                 CheckInside(f, line);
                 CheckClean(f);
             }

@@ -1,9 +1,9 @@
+#include "interchange/ContestLogImport.h"
 #include "callbook/CallbookLookup.h"
 #include "callsign/DxccEntity.h"
 #include "callsign/EntityResolver.h"
 #include "callsign/Modes.h"
 #include "interchange/CQslMgrDoc.h"
-#include "interchange/ContestLogImport.h"
 #include "logdb/OleDate.h"
 #include "support/FixtureFiles.h"
 #include "support/LogbookFixtures.h"
@@ -36,9 +36,9 @@ TEST(ContestLogImport, CabrilloFileWithTheDialogsValues) {
     options.remarks = QStringLiteral("CQ WW CW 2005");
     options.qslSent = 0; // "L": every QSO is marked for a label
     std::vector<std::pair<QString, int>> shown;
-    const ContestImportResult result =
-        ImportContestLog(log.doc, FixturePath(QStringLiteral("contest/sample.cbr")), options, nullptr, nullptr,
-                         nullptr, [&](const QString& call, int no) { shown.emplace_back(call, no); });
+    const ContestImportResult result = ImportContestLog(
+        log.doc, FixturePath(QStringLiteral("contest/sample.cbr")), options, nullptr, nullptr, nullptr,
+        [&](const QString& call, int no) { shown.emplace_back(call, no); });
     ASSERT_EQ(result.status, ContestImportResult::Imported);
     EXPECT_EQ(result.added, 6);
     EXPECT_EQ(result.skipped, 9);
@@ -131,10 +131,11 @@ TEST(ContestLogImport, NamesFromTheCallbookAndTheQslManagerDatabase) {
     ASSERT_TRUE(managers.StoreQslManager(true, QStringLiteral("DL1AAA"), QStringLiteral("DL9MGR"),
                                          QStringLiteral("Hans Muster"), QString(), QString(),
                                          QStringLiteral("Berlin"), QString()));
-    const QString file = log.Write(QStringLiteral("w5.cbr"),
-                                   "QSO:  7012 CW 2005-03-12 1501 PA3XYZ        599 14     W5TXS         599 04     0\n"
-                                   "QSO: 14025 CW 2005-03-12 1432 PA3XYZ        599 14     K1ABC         579 05     0\n"
-                                   "QSO: 14026 CW 2005-03-12 1433 PA3XYZ        599 14     DL1AAA        579 05     0\n");
+    const QString file =
+        log.Write(QStringLiteral("w5.cbr"),
+                  "QSO:  7012 CW 2005-03-12 1501 PA3XYZ        599 14     W5TXS         599 04     0\n"
+                  "QSO: 14025 CW 2005-03-12 1432 PA3XYZ        599 14     K1ABC         579 05     0\n"
+                  "QSO: 14026 CW 2005-03-12 1433 PA3XYZ        599 14     DL1AAA        579 05     0\n");
     ASSERT_EQ(ImportContestLog(log.doc, file, {}, &callbook, &managers).added, 3);
     const std::vector<QsoRecord> rows = log.Rows();
     const QsoRecord* w5 = Find(rows, "W5TXS");
@@ -173,8 +174,9 @@ TEST(ContestLogImport, AFailedWriteKeepsNothingOfTheFile) {
     TempLogbook log;
     ASSERT_TRUE(log.Add(MakeQso(QStringLiteral("PA0OLD"), 263, kModeCw, QStringLiteral("20"))));
     // The engine refuses the third QSO of the file.
-    ASSERT_TRUE(log.doc.Database().Exec("CREATE TRIGGER refuse BEFORE INSERT ON logbook WHEN NEW.Call = 'VE3ABC' "
-                                        "BEGIN SELECT RAISE(ABORT, 'refused'); END"));
+    ASSERT_TRUE(
+        log.doc.Database().Exec("CREATE TRIGGER refuse BEFORE INSERT ON logbook WHEN NEW.Call = 'VE3ABC' "
+                                "BEGIN SELECT RAISE(ABORT, 'refused'); END"));
     const ContestImportResult result =
         ImportContestLog(log.doc, FixturePath(QStringLiteral("contest/sample.cbr")), {}, nullptr, nullptr);
     EXPECT_EQ(result.status, ContestImportResult::DatabaseFailed);
@@ -196,12 +198,15 @@ TEST(ContestLogImport, FilesThatGiveNothing) {
         ASSERT_TRUE(file.resize(qint64(2) << 30));
     }
     EXPECT_EQ(ImportContestLog(log.doc, huge, {}, nullptr, nullptr).status, ContestImportResult::TooLarge);
-    EXPECT_EQ(ImportContestLog(log.doc, log.FilePath(QStringLiteral("missing.cbr")), {}, nullptr, nullptr).status,
+    EXPECT_EQ(
+        ImportContestLog(log.doc, log.FilePath(QStringLiteral("missing.cbr")), {}, nullptr, nullptr).status,
+        ContestImportResult::CannotOpen);
+    EXPECT_EQ(ImportContestLog(log.doc, log.dir.path(), {}, nullptr, nullptr).status,
               ContestImportResult::CannotOpen);
-    EXPECT_EQ(ImportContestLog(log.doc, log.dir.path(), {}, nullptr, nullptr).status, ContestImportResult::CannotOpen);
     // Binary junk, a line far too long, text in another encoding: read, nothing added.
-    const QString junk = log.Write(QStringLiteral("junk.cbr"), QByteArray(1000, '\0') + "\n" +
-                                                                    QByteArray(200000, 'Q') + "\n\xff\xfe QSO:\n");
+    const QString junk =
+        log.Write(QStringLiteral("junk.cbr"),
+                  QByteArray(1000, '\0') + "\n" + QByteArray(200000, 'Q') + "\n\xff\xfe QSO:\n");
     const ContestImportResult result = ImportContestLog(log.doc, junk, {}, nullptr, nullptr);
     EXPECT_EQ(result.status, ContestImportResult::Imported);
     EXPECT_EQ(result.added, 0);
@@ -216,6 +221,7 @@ TEST(ContestLogImport, SummaryText) {
     r.badDates = 1;
     r.skipped = 9;
     r.longLines = 2;
-    EXPECT_EQ(r.SummaryText(), "3 qso's added\n1 qso's with a date that could not be read (logged without date)"
-                               "\n9 lines skipped\n2 lines too long to be read");
+    EXPECT_EQ(r.SummaryText(),
+              "3 qso's added\n1 qso's with a date that could not be read (logged without date)"
+              "\n9 lines skipped\n2 lines too long to be read");
 }

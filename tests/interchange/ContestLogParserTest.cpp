@@ -1,6 +1,6 @@
+#include "interchange/ContestLogParser.h"
 #include "callsign/Bands.h"
 #include "callsign/Modes.h"
-#include "interchange/ContestLogParser.h"
 #include "support/QtPrinters.h"
 
 #include <QTimeZone>
@@ -11,14 +11,15 @@ namespace {
 // A Cabrillo QSO line in the columns of the QSO template.
 QString Cabrillo(const char* freq, const char* mode, const char* date, const char* time, const char* call,
                  const char* sentRst = "599", const char* rcvdRst = "579") {
-    return QString::asprintf("QSO: %5s %-2s %-10s %-4s %-13s %-3s %-6s %-13s %-3s %-6s 0", freq, mode, date, time,
-                             "PA3XYZ", sentRst, "14", call, rcvdRst, "05");
+    return QString::asprintf("QSO: %5s %-2s %-10s %-4s %-13s %-3s %-6s %-13s %-3s %-6s 0", freq, mode, date,
+                             time, "PA3XYZ", sentRst, "14", call, rcvdRst, "05");
 }
 
 // A TR-log line: band, mode, date and time, number, call, received and sent report.
-QString TrLog(const char* band, const char* mode, const char* when, const char* call, const char* rcvd = "579",
-              const char* sent = "599") {
-    return QString::asprintf("%3s%-3s %-15s %5s %-11s    %-3s  %-3s  05", band, mode, when, "1", call, rcvd, sent);
+QString TrLog(const char* band, const char* mode, const char* when, const char* call,
+              const char* rcvd = "579", const char* sent = "599") {
+    return QString::asprintf("%3s%-3s %-15s %5s %-11s    %-3s  %-3s  05", band, mode, when, "1", call, rcvd,
+                             sent);
 }
 
 QDateTime Utc(int y, int mo, int d, int h, int mi) {
@@ -74,9 +75,10 @@ TEST(CabrilloLine, LengthsHeadersAndDates) {
     EXPECT_EQ(q.call, "G3ABCD");
     EXPECT_EQ(q.rcvd, "");
     EXPECT_FALSE(ParseCabrilloLine(full.left(60), &mode, &q));
-    for (const char* line : {"START-OF-LOG: 3.0", "CALLSIGN: PA3XYZ", "END-OF-LOG:", "", "QSO:",
-                             " QSO: 14025 CW 2005-03-12 1432 PA3XYZ        599 14     K1ABC         599 05     0",
-                             "qso: 14025 CW 2005-03-12 1432 PA3XYZ        599 14     K1ABC         599 05     0"})
+    for (const char* line :
+         {"START-OF-LOG: 3.0", "CALLSIGN: PA3XYZ", "END-OF-LOG:", "",
+          "QSO:", " QSO: 14025 CW 2005-03-12 1432 PA3XYZ        599 14     K1ABC         599 05     0",
+          "qso: 14025 CW 2005-03-12 1432 PA3XYZ        599 14     K1ABC         599 05     0"})
         EXPECT_FALSE(ParseCabrilloLine(QLatin1String(line), &mode, &q)) << line;
 
     // A date or time that does not parse leaves the moment invalid; the line is still a QSO.
@@ -96,22 +98,22 @@ TEST(TrLogLine, ColumnsBandsAndDefaultFrequencies) {
         int mode;
         QDateTime when;
     } cases[] = {
-        {TrLog(" 20", "SSB", "12-Mar-05 14:40", "VE3ABC", "57", "59"), kModeCw, QStringLiteral("14.200.0"), kModeSsb,
-         Utc(2005, 3, 12, 14, 40)},
+        {TrLog(" 20", "SSB", "12-Mar-05 14:40", "VE3ABC", "57", "59"), kModeCw, QStringLiteral("14.200.0"),
+         kModeSsb, Utc(2005, 3, 12, 14, 40)},
         {TrLog(" 20", "CW", "12-Mar-05 14:40", "VE3ABC"), kModeSsb, QStringLiteral("14.000.0"), kModeCw,
          Utc(2005, 3, 12, 14, 40)},
-        {TrLog("160", "CW", "01-Dec-98 23:59", "JA1BBB"), kModeCw, DefaultFrequency(QStringLiteral("160"), FrequencyColumn::Cw),
-         kModeCw, Utc(1998, 12, 1, 23, 59)},
+        {TrLog("160", "CW", "01-Dec-98 23:59", "JA1BBB"), kModeCw,
+         DefaultFrequency(QStringLiteral("160"), FrequencyColumn::Cw), kModeCw, Utc(1998, 12, 1, 23, 59)},
         {TrLog("  6", "SSB", "01-Jun-99 18:00", "G4XYZ"), kModeCw,
          DefaultFrequency(QStringLiteral("6"), FrequencyColumn::Phone), kModeSsb, Utc(1999, 6, 1, 18, 0)},
         // An unknown mode keeps the one before, and its default frequency.
         {TrLog(" 40", "RTT", "13-Mar-05 00:10", "DL1AAA"), kModeSsb,
          DefaultFrequency(QStringLiteral("40"), FrequencyColumn::Phone), kModeSsb, Utc(2005, 3, 13, 0, 10)},
-        {TrLog(" 40", "DIG", "13-Mar-05 00:10", "DL1AAA"), kModeCw, DefaultFrequency(QStringLiteral("40"), FrequencyColumn::Cw),
-         kModeCw, Utc(2005, 3, 13, 0, 10)},
+        {TrLog(" 40", "DIG", "13-Mar-05 00:10", "DL1AAA"), kModeCw,
+         DefaultFrequency(QStringLiteral("40"), FrequencyColumn::Cw), kModeCw, Utc(2005, 3, 13, 0, 10)},
         // A date that does not exist.
-        {TrLog(" 80", "CW", "31-Feb-05 01:00", "JA1BBB"), kModeCw, DefaultFrequency(QStringLiteral("80"), FrequencyColumn::Cw),
-         kModeCw, QDateTime()},
+        {TrLog(" 80", "CW", "31-Feb-05 01:00", "JA1BBB"), kModeCw,
+         DefaultFrequency(QStringLiteral("80"), FrequencyColumn::Cw), kModeCw, QDateTime()},
     };
     for (const auto& c : cases) {
         int mode = c.modeBefore;
@@ -138,8 +140,9 @@ TEST(TrLogLine, LinesThatAreNoQsos) {
     ContestQso q;
     ASSERT_TRUE(ParseTrLogLine(good.left(52), &mode, &q));
     EXPECT_FALSE(ParseTrLogLine(good.left(51), &mode, &q));
-    for (const QString& line : {TrLog("  5", "CW", "12-Mar-05 14:32", "K1ABC"), TrLog("20 ", "CW", "12-Mar-05 14:32", "K1ABC"),
-                                TrLog("  1", "CW", "12-Mar-05 14:32", "K1ABC"), QStringLiteral(" TR LOG data file"),
-                                QString(), QString(153, QLatin1Char('x'))})
+    for (const QString& line :
+         {TrLog("  5", "CW", "12-Mar-05 14:32", "K1ABC"), TrLog("20 ", "CW", "12-Mar-05 14:32", "K1ABC"),
+          TrLog("  1", "CW", "12-Mar-05 14:32", "K1ABC"), QStringLiteral(" TR LOG data file"), QString(),
+          QString(153, QLatin1Char('x'))})
         EXPECT_FALSE(ParseTrLogLine(line, &mode, &q)) << line.toStdString();
 }

@@ -18,8 +18,8 @@ QString NewLog(const QTemporaryDir& dir) {
 TEST(FormatsCli, ImportBothContestLogsThenWriteTheScriptAndTheLabels) {
     QTemporaryDir dir;
     const QString log = NewLog(dir);
-    CliResult r = RunCli({"import-cabrillo", log, FixturePath("contest/sample.cbr"), "--power", "5", "--remarks",
-                          "CQ WW", "--sent", "l"},
+    CliResult r = RunCli({"import-cabrillo", log, FixturePath("contest/sample.cbr"), "--power", "5",
+                          "--remarks", "CQ WW", "--sent", "l"},
                          {}, dir.path());
     ASSERT_EQ(r.exitCode, 0) << r.err.toStdString();
     EXPECT_EQ(r.out, "added\t6\nskipped\t9\nundated\t1\n");
@@ -58,7 +58,9 @@ TEST(FormatsCli, QslManagerDatabaseInTheCurrentFolder) {
     EXPECT_TRUE(QFile::exists(dir.filePath("QslMgr.mdb")));
     r = RunCli({"qslmgr", "lookup", "5x1abc"}, {}, dir.path());
     EXPECT_EQ(r.exitCode, 0);
-    EXPECT_EQ(r.out, "DxCall: 5X1ABC\nQslMgr: G3MGR\nName: Amos\nAddress1: Box 1\nQth: Kampala\nRemarks: via bureau\n");
+    EXPECT_EQ(
+        r.out,
+        "DxCall: 5X1ABC\nQslMgr: G3MGR\nName: Amos\nAddress1: Box 1\nQth: Kampala\nRemarks: via bureau\n");
     r = RunCli({"qslmgr", "lookup", "K1ABC"}, {}, dir.path());
     EXPECT_EQ(r.exitCode, 1);
     EXPECT_EQ(r.out, "not found\n");
@@ -82,14 +84,17 @@ TEST(FormatsCli, CallbookIndexAndLookups) {
     EXPECT_EQ(r.out, "indexed\tU.S. licence database\t8\n");
     r = RunCli({"callbook", "W5TXS", "--source", "2", "--folder", books.us});
     ASSERT_EQ(r.exitCode, 0) << r.err.toStdString();
-    EXPECT_EQ(r.out, "Call: W5TXS\nName: ANNA ROSE\nAddress: PO Box 77\nQTH: AUSTIN, TX 78701\nState: TX\nZip: 78701\n"
-                     "Postal country: USA\nLicence class: Technician\nLicence issue date: 01/02/2019\n"
-                     "Licence expiration date: 01/02/2029\nVanity call: No\nFaxNr: 5551234\n"
-                     "Entity: U.S.A. Texas\n");
+    EXPECT_EQ(
+        r.out,
+        "Call: W5TXS\nName: ANNA ROSE\nAddress: PO Box 77\nQTH: AUSTIN, TX 78701\nState: TX\nZip: 78701\n"
+        "Postal country: USA\nLicence class: Technician\nLicence issue date: 01/02/2019\n"
+        "Licence expiration date: 01/02/2029\nVanity call: No\nFaxNr: 5551234\n"
+        "Entity: U.S.A. Texas\n");
     // The Canadian list is indexed on its first lookup.
     r = RunCli({"callbook", "ve1me", "--source", "1", "--folder", books.ca});
     ASSERT_EQ(r.exitCode, 0) << r.err.toStdString();
-    EXPECT_TRUE(r.out.startsWith("Call: VE1ME\nName: Mary Ellis\nAddress: 7 Harbour Rd\nQTH: Halifax, NS B3H 1A1\n"))
+    EXPECT_TRUE(
+        r.out.startsWith("Call: VE1ME\nName: Mary Ellis\nAddress: 7 Harbour Rd\nQTH: Halifax, NS B3H 1A1\n"))
         << r.out.toStdString();
     EXPECT_TRUE(r.out.contains("Comment: Club Halifax Club\n"));
     r = RunCli({"callbook", "VE9NONE", "--source", "1", "--folder", books.ca});

@@ -1,6 +1,6 @@
+#include "interchange/QslLabelFile.h"
 #include "callsign/Modes.h"
 #include "interchange/AdifExport.h"
-#include "interchange/QslLabelFile.h"
 #include "support/LogbookFixtures.h"
 #include "support/TempLogbook.h"
 
@@ -39,7 +39,8 @@ TEST(QslLabelFile, OneQsoPerLine) {
     ASSERT_EQ(lines.size(), 3);
     EXPECT_EQ(lines[0], "CALLSORT,CALLSIGN,QSLMGR,VIA,DATE,TIME,SENT,BAND,FREQ,MODE,SIGN");
     // Entity rows in order: Uganda (325) before the U.S. state row (331).
-    EXPECT_EQ(lines[1], "G3MGR,5X1ABC,G3MGR,via,13-03-2005,08:05,599,20,14.025.0,CW,*** Thanks for Qsl PA0OWN ***");
+    EXPECT_EQ(lines[1],
+              "G3MGR,5X1ABC,G3MGR,via,13-03-2005,08:05,599,20,14.025.0,CW,*** Thanks for Qsl PA0OWN ***");
     EXPECT_EQ(lines[2], "K1ABC,K1ABC,,,12-03-2005,14:32,599,20,14.025.0,CW,***** Please Qsl PA0OWN *****");
     const auto marked = Lines(QslLabelText(CollectQslLabels(log.doc, 3), false, QStringLiteral("PA0OWN")));
     ASSERT_EQ(marked.size(), 2);
@@ -55,11 +56,14 @@ TEST(QslLabelFile, UpToThreeQsosOfOneCallAndEntityPerLine) {
     ASSERT_TRUE(log.Add(Label("k1abd", 331, 0, QsoDate(2005, 4, 2, 10, 0))));
     const auto lines = Lines(QslLabelText(CollectQslLabels(log.doc, 0), true, QStringLiteral("PA0OWN")));
     ASSERT_EQ(lines.size(), 5);
-    EXPECT_EQ(lines[0], "CALLSORT,CALLSIGN,QSLMGR,VIA,DATE,TIME,SENT,BAND,FREQ,MODE,DATE2,TIME2,SENT2,BAND2,FREQ2,"
-                        "MODE2,DATE3,TIME3,SENT3,BAND3,FREQ3,MODE3,SIGN");
+    EXPECT_EQ(lines[0],
+              "CALLSORT,CALLSIGN,QSLMGR,VIA,DATE,TIME,SENT,BAND,FREQ,MODE,DATE2,TIME2,SENT2,BAND2,FREQ2,"
+              "MODE2,DATE3,TIME3,SENT3,BAND3,FREQ3,MODE3,SIGN");
     const QByteArray please = "***** Please Qsl PA0OWN *****";
-    EXPECT_EQ(lines[1], "K1ABC,K1ABC,,,12-03-2005,10:00,599,20,14.025.0,CW,13-03-2005,10:00,599,20,14.025.0,CW,"
-                        "14-03-2005,10:00,599,20,14.025.0,CW," + please);
+    EXPECT_EQ(lines[1],
+              "K1ABC,K1ABC,,,12-03-2005,10:00,599,20,14.025.0,CW,13-03-2005,10:00,599,20,14.025.0,CW,"
+              "14-03-2005,10:00,599,20,14.025.0,CW," +
+                  please);
     EXPECT_EQ(lines[2], "K1ABC,K1ABC,,,15-03-2005,10:00,599,20,14.025.0,CW,,,,,,,,,,,,," + please);
     EXPECT_EQ(lines[3], "k1abd,k1abd,,,02-04-2005,10:00,599,20,14.025.0,CW,,,,,,,,,,,,," + please);
     EXPECT_EQ(lines[4], "K1ABC,K1ABC,,,01-04-2005,10:00,599,20,14.025.0,CW,,,,,,,,,,,,," + please);
@@ -78,8 +82,9 @@ TEST(QslLabelFile, TwoQsosOnALineAndTheCaseOfCalls) {
     const auto lines = Lines(QslLabelText(lists, true, QStringLiteral("PA0OWN")));
     ASSERT_EQ(lines.size(), 2);
     // The greeting follows the line's first QSO.
-    EXPECT_EQ(lines[1], "PA3XYZ,PA3XYZ,,,01-01-2005,10:00,599,20,14.025.0,CW,02-01-2005,10:00,599,20,14.025.0,CW,,,,,,,"
-                        "***** Please Qsl PA0OWN *****");
+    EXPECT_EQ(lines[1],
+              "PA3XYZ,PA3XYZ,,,01-01-2005,10:00,599,20,14.025.0,CW,02-01-2005,10:00,599,20,14.025.0,CW,,,,,,,"
+              "***** Please Qsl PA0OWN *****");
 }
 
 TEST(QslLabelFile, FieldsWithCommasAreQuotedAndEmptySelectionsWriteTheHeader) {
@@ -87,14 +92,16 @@ TEST(QslLabelFile, FieldsWithCommasAreQuotedAndEmptySelectionsWriteTheHeader) {
     ASSERT_TRUE(log.Add(Label("K1ABC", 331, 0, QsoDate(2005, 3, 12, 14, 32), "W1,\"X\"")));
     const auto lines = Lines(QslLabelText(CollectQslLabels(log.doc, 0), false, QStringLiteral("PA0OWN")));
     ASSERT_EQ(lines.size(), 2);
-    EXPECT_TRUE(lines[1].startsWith("\"W1,\"\"X\"\"\",K1ABC,\"W1,\"\"X\"\"\",via,")) << lines[1].toStdString();
+    EXPECT_TRUE(lines[1].startsWith("\"W1,\"\"X\"\"\",K1ABC,\"W1,\"\"X\"\"\",via,"))
+        << lines[1].toStdString();
 
     const QString path = log.FilePath(QLatin1String(kQslLabelFileName));
     int count = -1;
     ASSERT_TRUE(WriteQslLabelFile(log.doc, 3, false, QStringLiteral("PA0OWN"), path, &count));
     EXPECT_EQ(count, 0);
     EXPECT_EQ(TempLogbook::Read(path), "CALLSORT,CALLSIGN,QSLMGR,VIA,DATE,TIME,SENT,BAND,FREQ,MODE,SIGN\r\n");
-    EXPECT_FALSE(WriteQslLabelFile(log.doc, 0, false, QString(), log.FilePath(QStringLiteral("no/dir/x.txt"))));
+    EXPECT_FALSE(
+        WriteQslLabelFile(log.doc, 0, false, QString(), log.FilePath(QStringLiteral("no/dir/x.txt"))));
 }
 
 TEST(QslLabelFile, MarkingTheLabelsSentLeavesTheOthers) {
@@ -102,7 +109,8 @@ TEST(QslLabelFile, MarkingTheLabelsSentLeavesTheOthers) {
     ASSERT_TRUE(log.Add(Label("K1ABC", 331, 0, QsoDate(2005, 3, 12, 14, 32))));
     ASSERT_TRUE(log.Add(Label("K1ABD", 331, 0, QsoDate(2005, 3, 12, 14, 33))));
     ASSERT_TRUE(log.Add(Label("DL1AAA", 115, 3, QsoDate(2005, 3, 12, 14, 34))));
-    ASSERT_TRUE(WriteQslLabelFile(log.doc, 0, false, QStringLiteral("PA0OWN"), log.FilePath(QStringLiteral("l.txt"))));
+    ASSERT_TRUE(WriteQslLabelFile(log.doc, 0, false, QStringLiteral("PA0OWN"),
+                                  log.FilePath(QStringLiteral("l.txt"))));
     EXPECT_EQ(MarkAdifSelectionSent(log.doc, AdifSelection::MarkedL), 2);
     std::vector<int> marks;
     for (const QsoRecord& q : log.Rows())

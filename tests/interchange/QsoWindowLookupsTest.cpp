@@ -27,7 +27,9 @@ struct Form : TempLogbook {
     int callbook = 2;
     QString drive = books.us;
     bool managersOpen = true;
-    EntryLookups lookups{[this] { return EntryLookups::CallbookSettings{callbook, drive}; },
+    EntryLookups lookups{[this] {
+                             return EntryLookups::CallbookSettings{callbook, drive};
+                         },
                          [this]() -> QslManagerSource* { return managersOpen ? &managers : nullptr; },
                          &books.feedback};
     QsoEntryModel model{&doc, &settings, &prompts};
@@ -59,9 +61,9 @@ TEST(EntryFormLookups, CallbookThenTheQslManagerDatabase) {
     EXPECT_TRUE(form.Messages().isEmpty());
 
     // The QSL-manager database comes last: its manager, and its texts where it has them.
-    ASSERT_TRUE(form.managers.StoreQslManager(true, QStringLiteral("W5TXS"), QStringLiteral("K5MGR"), QString(),
-                                              QString(), QStringLiteral("c/o K5MGR"), QStringLiteral("DALLAS  "),
-                                              QStringLiteral("not copied")));
+    ASSERT_TRUE(form.managers.StoreQslManager(true, QStringLiteral("W5TXS"), QStringLiteral("K5MGR"),
+                                              QString(), QString(), QStringLiteral("c/o K5MGR"),
+                                              QStringLiteral("DALLAS  "), QStringLiteral("not copied")));
     form.model.ClearForm();
     form.Type("W5TXS");
     EXPECT_EQ(f.qslMgr, "K5MGR");
@@ -98,8 +100,8 @@ TEST(EntryFormLookups, WhenTheCallbookIsAskedAndWhatItSays) {
         const char* message;
     } cases[] = {
         {0, "us", "K1ABC", "", ""},
-        {2, "us", "K9NONE", "", ""},                  // not found: silently
-        {2, "us", "K1", "", ""},                      // two characters: not asked
+        {2, "us", "K9NONE", "", ""}, // not found: silently
+        {2, "us", "K1", "", ""},     // two characters: not asked
         {2, "nowhere", "K1ABC", "", "QRZ cd in not in the correct cd drive..."},
         {1, "nowhere", "VE3ABC", "", "Path to Callbook not found..."},
         {1, "ca", "VE3ABC", "Jean Tremblay", ""},
@@ -108,9 +110,10 @@ TEST(EntryFormLookups, WhenTheCallbookIsAskedAndWhatItSays) {
     for (const auto& c : cases) {
         Form form;
         form.callbook = c.callbook;
-        form.drive = QLatin1String(c.drive) == QLatin1String("us")   ? form.books.us
-                     : QLatin1String(c.drive) == QLatin1String("ca") ? form.books.ca
-                                                                      : form.dir.filePath(QLatin1String(c.drive));
+        form.drive = QLatin1String(c.drive) == QLatin1String("us") ? form.books.us
+                     : QLatin1String(c.drive) == QLatin1String("ca")
+                         ? form.books.ca
+                         : form.dir.filePath(QLatin1String(c.drive));
         form.Type(c.call);
         EXPECT_EQ(form.model.Fields().name, QLatin1String(c.name)) << c.call;
         const QStringList expected = *c.message ? QStringList{QLatin1String(c.message)} : QStringList{};
@@ -145,7 +148,8 @@ TEST(EditQsoLookups, CdLookUpAsksForTheManagerWhenThereIsOne) {
 TEST(EditQsoLookups, CdLookUpWritesTheSubdivision) {
     Form form;
     form.callbook = 0;
-    QsoRecord russian = MakeQso(QStringLiteral("UA3AAA"), kEntityEuropeanRussia, kModeCw, QStringLiteral("20"));
+    QsoRecord russian =
+        MakeQso(QStringLiteral("UA3AAA"), kEntityEuropeanRussia, kModeCw, QStringLiteral("20"));
     russian.Remarks = QStringLiteral("typed");
     EditQsoModel edit(russian);
     EditCdLookUp(form.lookups, edit.Fields());
@@ -167,14 +171,15 @@ TEST(EditQsoLookups, QslMgrDbButton) {
     form.managersOpen = true;
     EditQslMgrDb(form.lookups, missing.Fields());
     EXPECT_EQ(missing.Fields().name, "Typed name");
-    EXPECT_EQ(form.Messages(), (QStringList{QStringLiteral("Open Qsl manager database first...\nClose edit window "
-                                                           "and press Shift+F7"),
-                                            QStringLiteral("Call is not in Qsl manager database...")}));
+    EXPECT_EQ(form.Messages(),
+              (QStringList{QStringLiteral("Open Qsl manager database first...\nClose edit window "
+                                          "and press Shift+F7"),
+                           QStringLiteral("Call is not in Qsl manager database...")}));
 
     // A hit copies every field, empty ones too.
-    ASSERT_TRUE(form.managers.StoreQslManager(true, QStringLiteral("5X1ABC"), QStringLiteral("G3MGR"), QString(),
-                                              QStringLiteral("Box 1"), QString(), QStringLiteral("Kampala"),
-                                              QStringLiteral("via bureau")));
+    ASSERT_TRUE(form.managers.StoreQslManager(true, QStringLiteral("5X1ABC"), QStringLiteral("G3MGR"),
+                                              QString(), QStringLiteral("Box 1"), QString(),
+                                              QStringLiteral("Kampala"), QStringLiteral("via bureau")));
     EditQsoModel hit(stored);
     EditQslMgrDb(form.lookups, hit.Fields());
     EXPECT_EQ(hit.Fields().qslMgr, "G3MGR");

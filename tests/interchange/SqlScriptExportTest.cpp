@@ -1,6 +1,6 @@
+#include "interchange/SqlScriptExport.h"
 #include "callsign/DxccEntity.h"
 #include "callsign/Modes.h"
-#include "interchange/SqlScriptExport.h"
 #include "support/LogbookFixtures.h"
 #include "support/TempLogbook.h"
 
@@ -25,11 +25,12 @@ struct LoadedScript {
         sqlite3* db = nullptr;
         sqlite3_open(":memory:", &db);
         sqlite3_create_function(db, "TO_DATE", 2, SQLITE_UTF8, nullptr, &ToDate, nullptr, nullptr);
-        sqlite3_exec(db,
-                     "CREATE TABLE qsos (QSONR, DATUM, CALLSIGN, NAAM, ADDRESS1, ADDRESS2, QTH, REMARKS, FREQ, BAND, "
-                     "GRID, POWER, CQZONE, QSLMGRCALL, QSLRCVD, QSLSENT, TXMODE, RPRTRCVD, RPRTSENT, ADIFNR, "
-                     "IOTANUMMER); BEGIN;",
-                     nullptr, nullptr, nullptr);
+        sqlite3_exec(
+            db,
+            "CREATE TABLE qsos (QSONR, DATUM, CALLSIGN, NAAM, ADDRESS1, ADDRESS2, QTH, REMARKS, FREQ, BAND, "
+            "GRID, POWER, CQZONE, QSLMGRCALL, QSLRCVD, QSLSENT, TXMODE, RPRTRCVD, RPRTSENT, ADIFNR, "
+            "IOTANUMMER); BEGIN;",
+            nullptr, nullptr, nullptr);
         QByteArray sql = script;
         sql.replace("[table]", "qsos");
         // The client commands of the other database's tool are no SQL.
@@ -39,7 +40,8 @@ struct LoadedScript {
             error = QString::fromUtf8(message);
         sqlite3_free(message);
         sqlite3_stmt* stmt = nullptr;
-        sqlite3_prepare_v2(db, "SELECT *, typeof(FREQ), typeof(ADIFNR) FROM qsos ORDER BY rowid", -1, &stmt, nullptr);
+        sqlite3_prepare_v2(db, "SELECT *, typeof(FREQ), typeof(ADIFNR) FROM qsos ORDER BY rowid", -1, &stmt,
+                           nullptr);
         while (sqlite3_step(stmt) == SQLITE_ROW) {
             QStringList row;
             for (int c = 0; c < sqlite3_column_count(stmt); ++c) {
@@ -73,7 +75,8 @@ TEST(SqlScriptExport, LoadsIntoADatabaseAndGivesTheValuesBack) {
     obrien.Iota = QStringLiteral("EU-115");
     ASSERT_TRUE(log.Add(obrien));
     // A call with a quote, no frequency and no entity must not break the script either.
-    QsoRecord odd = MakeQso(QStringLiteral("X'Y"), 0, kModeCw, QString(), 0, 3, QsoDate(1999, 12, 31, 23, 59));
+    QsoRecord odd =
+        MakeQso(QStringLiteral("X'Y"), 0, kModeCw, QString(), 0, 3, QsoDate(1999, 12, 31, 23, 59));
     odd.Freq.clear();
     ASSERT_TRUE(log.Add(odd));
     QsoRecord broken = MakeQso(QStringLiteral("K1ABC"), 331, kModePsk31, QStringLiteral("40"), 0, 0);
@@ -91,13 +94,41 @@ TEST(SqlScriptExport, LoadsIntoADatabaseAndGivesTheValuesBack) {
     const LoadedScript loaded(script);
     ASSERT_TRUE(loaded.error.isEmpty()) << loaded.error.toStdString();
     ASSERT_EQ(loaded.rows.size(), 3u);
-    EXPECT_EQ(loaded.rows[0],
-              (QStringList{"1", "12/03/2005 14:32:00", "EI5ABC", "Pat O'Brien", "1 O'Connell St", "", "Dun Laoghaire 'South'",
-                           "it's '' ok", "14025.0", "20m", "IO63", "100", "14", "G'3MGR", "Y", "Y", "SSB", "59", "57",
-                           EntityDxccCode(151), "EU-115", "real", "integer"}));
-    EXPECT_EQ(loaded.rows[1],
-              (QStringList{"2", "31/12/1999 23:59:00", "X'Y", "", "", "", "", "", "(null)", "m", "", "", "", "", "N", "D",
-                           "CW", "", "", "(null)", "", "null", "null"}));
+    EXPECT_EQ(loaded.rows[0], (QStringList{"1",
+                                           "12/03/2005 14:32:00",
+                                           "EI5ABC",
+                                           "Pat O'Brien",
+                                           "1 O'Connell St",
+                                           "",
+                                           "Dun Laoghaire 'South'",
+                                           "it's '' ok",
+                                           "14025.0",
+                                           "20m",
+                                           "IO63",
+                                           "100",
+                                           "14",
+                                           "G'3MGR",
+                                           "Y",
+                                           "Y",
+                                           "SSB",
+                                           "59",
+                                           "57",
+                                           EntityDxccCode(151),
+                                           "EU-115",
+                                           "real",
+                                           "integer"}));
+    EXPECT_EQ(loaded.rows[1], (QStringList{"2",      "31/12/1999 23:59:00",
+                                           "X'Y",    "",
+                                           "",       "",
+                                           "",       "",
+                                           "(null)", "m",
+                                           "",       "",
+                                           "",       "",
+                                           "N",      "D",
+                                           "CW",     "",
+                                           "",       "(null)",
+                                           "",       "null",
+                                           "null"}));
     EXPECT_EQ(loaded.rows[2][8], "(null)");
     EXPECT_EQ(loaded.rows[2][16], "PSK31");
     EXPECT_EQ(loaded.rows[2][15], "L");
@@ -109,15 +140,18 @@ TEST(SqlScriptExport, LoadsIntoADatabaseAndGivesTheValuesBack) {
 }
 
 TEST(SqlScriptExport, OneStatement) {
-    QsoRecord q = MakeQso(QStringLiteral("PA3XYZ"), 263, kModeCw, QStringLiteral("20"), 0, 1, QsoDate(2024, 1, 2, 3, 4));
+    QsoRecord q = MakeQso(QStringLiteral("PA3XYZ"), 263, kModeCw, QStringLiteral("20"), 0, 1,
+                          QsoDate(2024, 1, 2, 3, 4));
     q.Freq = QStringLiteral("14.025.0");
     q.Name = QStringLiteral("Jan   ");
-    EXPECT_EQ(SqlInsertStatement(7, q),
-              "INSERT INTO [table] ( QSONR, DATUM, CALLSIGN, NAAM, ADDRESS1, ADDRESS2, QTH, REMARKS, FREQ, BAND, GRID, "
-              "POWER, CQZONE, QSLMGRCALL, QSLRCVD, QSLSENT, TXMODE, RPRTRCVD, RPRTSENT, ADIFNR, IOTANUMMER ) VALUES (7, "
-              "TO_DATE('02/01/2024 03:04:00','DD/MM/YYYY HH24:MI:SS'),'PA3XYZ','Jan','','','','',14025.0,'20m','','','"
-              "','','N','N','CW','',''," +
-                  EntityDxccCode(263).toLatin1() + ",'');\r\n");
+    EXPECT_EQ(SqlInsertStatement(7, q), "INSERT INTO [table] ( QSONR, DATUM, CALLSIGN, NAAM, ADDRESS1, "
+                                        "ADDRESS2, QTH, REMARKS, FREQ, BAND, GRID, "
+                                        "POWER, CQZONE, QSLMGRCALL, QSLRCVD, QSLSENT, TXMODE, RPRTRCVD, "
+                                        "RPRTSENT, ADIFNR, IOTANUMMER ) VALUES (7, "
+                                        "TO_DATE('02/01/2024 03:04:00','DD/MM/YYYY "
+                                        "HH24:MI:SS'),'PA3XYZ','Jan','','','','',14025.0,'20m','','','"
+                                        "','','N','N','CW','',''," +
+                                            EntityDxccCode(263).toLatin1() + ",'');\r\n");
 }
 
 TEST(SqlScriptExport, EmptyLogbookAndAFileThatCannotBeMade) {

@@ -33,16 +33,12 @@ const Caption kInfo[] = {{"First name", "FirstNameField"},
                          {"Previous call", "PreviousCallField"},
                          {"Previous class", "PreviousClassField"},
                          {"Vanity call", "VanityCallField"}};
-const Caption kAdditional[] = {{"Day of birth", "DayOfBirthField"},
-                               {"Longitude", "LongitudeField"},
-                               {"Latitude", "LatitudeField"},
-                               {"Area code", "AreaCodeField"},
-                               {"Timezone", "TimezoneField"},
-                               {"Postal country", "PostalCountryField"},
-                               {"DXCC country", "DxccCountryField"},
-                               {"FaxNr", "FaxNrField"},
-                               {"E-Mail address", "EmailAddressField"},
-                               {"QSL manager", "QslManagerField"}};
+const Caption kAdditional[] = {
+    {"Day of birth", "DayOfBirthField"},     {"Longitude", "LongitudeField"},
+    {"Latitude", "LatitudeField"},           {"Area code", "AreaCodeField"},
+    {"Timezone", "TimezoneField"},           {"Postal country", "PostalCountryField"},
+    {"DXCC country", "DxccCountryField"},    {"FaxNr", "FaxNrField"},
+    {"E-Mail address", "EmailAddressField"}, {"QSL manager", "QslManagerField"}};
 
 struct WaitCursor {
     WaitCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
@@ -91,7 +87,8 @@ CCallbookLookupDialog::CCallbookLookupDialog(int callbookSetting, const QString&
     m_qthLine->setReadOnly(true);
     m_qthLine->setFocusPolicy(Qt::ClickFocus);
 
-    auto makeGroup = [this](const QString& title, const char* objectName, const Caption* captions, int count) {
+    auto makeGroup = [this](const QString& title, const char* objectName, const Caption* captions,
+                            int count) {
         auto* group = new QGroupBox(title, this);
         group->setObjectName(QLatin1String(objectName));
         auto* form = new QFormLayout(group);
@@ -102,8 +99,8 @@ CCallbookLookupDialog::CCallbookLookupDialog(int callbookSetting, const QString&
     };
     auto* groups = new QHBoxLayout;
     groups->addWidget(makeGroup(QStringLiteral("Info..."), "InfoGroup", kInfo, int(std::size(kInfo))));
-    groups->addWidget(
-        makeGroup(QStringLiteral("Additional info..."), "AdditionalInfoGroup", kAdditional, int(std::size(kAdditional))));
+    groups->addWidget(makeGroup(QStringLiteral("Additional info..."), "AdditionalInfoGroup", kAdditional,
+                                int(std::size(kAdditional))));
 
     auto* comment = new QHBoxLayout;
     comment->addWidget(new QLabel(QStringLiteral("Comment"), this));
@@ -143,7 +140,8 @@ void CCallbookLookupDialog::Clear() {
 }
 
 void CCallbookLookupDialog::ShowRecord(const CallbookRecord& r) {
-    const QString first = r.middleInitial.isEmpty() ? r.firstName : r.firstName + QLatin1Char(' ') + r.middleInitial;
+    const QString first =
+        r.middleInitial.isEmpty() ? r.firstName : r.firstName + QLatin1Char(' ') + r.middleInitial;
     const QString last = r.suffix.isEmpty() ? r.lastName : r.lastName + QLatin1Char(' ') + r.suffix;
     const std::pair<const char*, QString> values[] = {
         {"FirstNameField", first.isEmpty() && last.isEmpty() ? r.entityName : first},

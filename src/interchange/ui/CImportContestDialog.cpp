@@ -73,8 +73,8 @@ void CImportContestDialog::OnImport() {
     m_import->hide();
     m_cancel->setText(QStringLiteral("Ready"));
     m_cancel->setEnabled(false);
-    for (QWidget* w : {static_cast<QWidget*>(m_power), static_cast<QWidget*>(m_remarks),
-                       static_cast<QWidget*>(m_qslSent)})
+    for (QWidget* w :
+         {static_cast<QWidget*>(m_power), static_cast<QWidget*>(m_remarks), static_cast<QWidget*>(m_qslSent)})
         w->setEnabled(false);
     QApplication::setOverrideCursor(Qt::WaitCursor);
     m_result = ImportContestLog(*m_doc, m_path, options, m_callbook, m_managers, m_progress,

@@ -8,10 +8,11 @@
 CQslLabelsDialog::CQslLabelsDialog(QWidget* parent, const QString& text) : QDialog(parent) {
     setObjectName(QStringLiteral("qslLabelsDialog"));
     setWindowTitle(QStringLiteral("Qsllabels"));
-    auto* label = new QLabel(text.isEmpty() ? QStringLiteral("Adif file made.\nThis file can be used to import\nthese "
-                                                             "record into a label printing\nprogram such as BV\n.")
-                                            : text,
-                             this);
+    auto* label =
+        new QLabel(text.isEmpty() ? QStringLiteral("Adif file made.\nThis file can be used to import\nthese "
+                                                   "record into a label printing\nprogram such as BV\n.")
+                                  : text,
+                   this);
     label->setObjectName(QStringLiteral("qslLabelsText"));
     m_setSent = new QCheckBox(QStringLiteral("Set qsl sent to Y ?"), this);
     m_setSent->setObjectName(QStringLiteral("setQslSentCheck"));

@@ -48,9 +48,12 @@ CQslMgrView::CQslMgrView(CQslMgrDocument* document, UserFeedback* feedback, QWid
         const char* objectName;
         int width;
         QLineEdit** field;
-    } fields[] = {{"Callsign", "CallsignField", 12, &m_call},     {"Qslmgr", "QslmgrField", 12, &m_qslMgr},
-                  {"Name", "NameField", 30, &m_name},             {"Address1", "Address1Field", 30, &m_address1},
-                  {"Address2", "Address2Field", 30, &m_address2}, {"Qth", "QthField", 30, &m_qth},
+    } fields[] = {{"Callsign", "CallsignField", 12, &m_call},
+                  {"Qslmgr", "QslmgrField", 12, &m_qslMgr},
+                  {"Name", "NameField", 30, &m_name},
+                  {"Address1", "Address1Field", 30, &m_address1},
+                  {"Address2", "Address2Field", 30, &m_address2},
+                  {"Qth", "QthField", 30, &m_qth},
                   {"Remarks", "RemarksField", 30, &m_remarks}};
     int row = 0;
     for (const auto& f : fields) {
@@ -146,8 +149,8 @@ void CQslMgrView::OnAddOrChange() {
     // "Change" rewrites the entry of the call typed, which the record set must stand on.
     const bool isNew = !(m_changeState && doc.LookupQslManager(call));
     if (doc.StoreQslManager(isNew, call, m_qslMgr->text().trimmed(), m_name->text().trimmed(),
-                            m_address1->text().trimmed(), m_address2->text().trimmed(), m_qth->text().trimmed(),
-                            m_remarks->text().trimmed())) {
+                            m_address1->text().trimmed(), m_address2->text().trimmed(),
+                            m_qth->text().trimmed(), m_remarks->text().trimmed())) {
         EmptyFields(true);
         SetChangeState(false);
     }
@@ -171,9 +174,10 @@ void CQslMgrView::OnDelete() {
 void CQslMgrView::OnImport(int type) {
     QFileDialog dialog(this, QStringLiteral("Import KELDO data file"), QDir::currentPath());
     dialog.setObjectName(QStringLiteral("importQslMgrFileDialog"));
-    dialog.setNameFilters(type == int(QslMgrFileType::Keldo)
-                              ? QStringList{QStringLiteral("KELDO Data Files (*.dat)"), QStringLiteral("All Files (*)")}
-                              : QStringList{QStringLiteral("Txt Data Files (*.txt)"), QStringLiteral("All Files (*)")});
+    dialog.setNameFilters(
+        type == int(QslMgrFileType::Keldo)
+            ? QStringList{QStringLiteral("KELDO Data Files (*.dat)"), QStringLiteral("All Files (*)")}
+            : QStringList{QStringLiteral("Txt Data Files (*.txt)"), QStringLiteral("All Files (*)")});
     dialog.setDefaultSuffix(QStringLiteral("dat"));
     dialog.setFileMode(QFileDialog::ExistingFile);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())

@@ -17,7 +17,8 @@ class CQslMgrView : public QWidget {
     Q_OBJECT
 public:
     // Without feedback, message boxes are shown.
-    explicit CQslMgrView(CQslMgrDocument* document, UserFeedback* feedback = nullptr, QWidget* parent = nullptr);
+    explicit CQslMgrView(CQslMgrDocument* document, UserFeedback* feedback = nullptr,
+                         QWidget* parent = nullptr);
     ~CQslMgrView() override;
 
     // "KELDO calls.dat" and "CSV files", for the window's menu.

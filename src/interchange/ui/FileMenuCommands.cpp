@@ -39,8 +39,9 @@ void ImportContestLogCommand(MainFrameHost& host, CDreloDoc& doc, ContestLogType
     const bool cabrillo = type == ContestLogType::Cabrillo;
     QFileDialog dialog(host.Window(), QStringLiteral("Open"), QDir::currentPath());
     dialog.setObjectName(cabrillo ? QStringLiteral("openCabrilloDialog") : QStringLiteral("openTrLogDialog"));
-    dialog.setNameFilters({cabrillo ? QStringLiteral("Cabrillo Files (*.cbr)") : QStringLiteral("Tr log Files (*.dat)"),
-                           QStringLiteral("All Files (*)")});
+    dialog.setNameFilters(
+        {cabrillo ? QStringLiteral("Cabrillo Files (*.cbr)") : QStringLiteral("Tr log Files (*.dat)"),
+         QStringLiteral("All Files (*)")});
     dialog.setDefaultSuffix(cabrillo ? QStringLiteral("cbr") : QStringLiteral("dat"));
     dialog.setFileMode(QFileDialog::ExistingFile);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
@@ -75,7 +76,8 @@ void ExportSqlScriptCommand(MainFrameHost& host, CDreloDoc& doc) {
         result = ExportSqlScript(doc, path, &host.Progress());
         host.Progress().SetStatusText(old);
     }
-    host.Feedback().ShowMessage(result.ok ? QLatin1String(kSqlScriptReady) : QLatin1String(kSqlScriptCannotCreate));
+    host.Feedback().ShowMessage(result.ok ? QLatin1String(kSqlScriptReady)
+                                          : QLatin1String(kSqlScriptCannotCreate));
 }
 
 void ExportQslLabelsCommand(MainFrameHost& host, CDreloDoc& doc, int mark) {
@@ -90,7 +92,8 @@ void ExportQslLabelsCommand(MainFrameHost& host, CDreloDoc& doc, int mark) {
         return;
     const QByteArray text = QslLabelText(labels, settings.labels == 1, settings.callname);
     QFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(text) != text.size() || !file.flush()) {
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(text) != text.size() ||
+        !file.flush()) {
         host.Feedback().ShowMessage(QLatin1String(kQslLabelCannotCreate));
         return;
     }

@@ -24,7 +24,8 @@ void RegisterQslManagerWindow(WindowKindRegistry& registry) {
         auto* doc = qobject_cast<CQslMgrDocument*>(document);
         return doc ? new CQslMgrView(doc) : nullptr;
     };
-    registry.AddMenu({QStringLiteral("menuImportDataFiles"), QStringLiteral("Import &Data Files"), QString(), 150, {}});
+    registry.AddMenu(
+        {QStringLiteral("menuImportDataFiles"), QStringLiteral("Import &Data Files"), QString(), 150, {}});
     qslMgr.viewMenus.push_back({QStringLiteral("menuImportDataFiles"), [](QWidget* view) {
                                     auto* form = qobject_cast<CQslMgrView*>(view);
                                     return form ? form->ImportCommands() : QList<QAction*>();
@@ -88,21 +89,22 @@ void RegisterInterchangeWindows(WindowKindRegistry& registry) {
                          LogbookActive,
                          {}});
 
-    registry.AddCommand(LogbookCommand("menuImport", 200, QStringLiteral("Cabrillo file"), "actionImportCabrillo",
-                                       [](MainFrameHost& host, CDreloDoc& doc) {
+    registry.AddCommand(LogbookCommand("menuImport", 200, QStringLiteral("Cabrillo file"),
+                                       "actionImportCabrillo", [](MainFrameHost& host, CDreloDoc& doc) {
                                            ImportContestLogCommand(host, doc, ContestLogType::Cabrillo);
                                        }));
     registry.AddCommand(LogbookCommand("menuImport", 201, QStringLiteral("Tr log file"), "actionImportTrLog",
                                        [](MainFrameHost& host, CDreloDoc& doc) {
                                            ImportContestLogCommand(host, doc, ContestLogType::TrLog);
                                        }));
-    registry.AddCommand(LogbookCommand("menuExport", 200, QStringLiteral("Tab separated file"), "actionExportSql",
-                                       [](MainFrameHost& host, CDreloDoc& doc) { ExportSqlScriptCommand(host, doc); }));
-    registry.AddCommand(LogbookCommand("menuExport", 201, QStringLiteral("&Make textfile qso's marked \"L\""),
-                                       "actionExportLabelsL",
-                                       [](MainFrameHost& host, CDreloDoc& doc) { ExportQslLabelsCommand(host, doc, 0); }));
-    registry.AddCommand(LogbookCommand("menuExport", 202, QStringLiteral("&Make textfile qso's marked \"D\""),
-                                       "actionExportLabelsD",
-                                       [](MainFrameHost& host, CDreloDoc& doc) { ExportQslLabelsCommand(host, doc, 3); }));
+    registry.AddCommand(
+        LogbookCommand("menuExport", 200, QStringLiteral("Tab separated file"), "actionExportSql",
+                       [](MainFrameHost& host, CDreloDoc& doc) { ExportSqlScriptCommand(host, doc); }));
+    registry.AddCommand(LogbookCommand(
+        "menuExport", 201, QStringLiteral("&Make textfile qso's marked \"L\""), "actionExportLabelsL",
+        [](MainFrameHost& host, CDreloDoc& doc) { ExportQslLabelsCommand(host, doc, 0); }));
+    registry.AddCommand(LogbookCommand(
+        "menuExport", 202, QStringLiteral("&Make textfile qso's marked \"D\""), "actionExportLabelsD",
+        [](MainFrameHost& host, CDreloDoc& doc) { ExportQslLabelsCommand(host, doc, 3); }));
     RegisterQslManagerWindow(registry);
 }

@@ -1,12 +1,12 @@
 #include "logging/ui/CDreloView.h"
 
+#include "callbook/ui/CCallbookLookupDialog.h"
 #include "callsign/Modes.h"
 #include "callsign/QslStates.h"
 #include "callsign/ui/ReceivedReportPrefill.h"
 #include "logging/CountryNames.h"
-#include "logging/EntrySettings.h"
-#include "callbook/ui/CCallbookLookupDialog.h"
 #include "logging/EntryLookups.h"
+#include "logging/EntrySettings.h"
 #include "logging/ui/CEditQsoDialog.h"
 #include "logging/ui/DropDownList.h"
 #include "logging/ui/FormWidgets.h"
@@ -312,7 +312,8 @@ void CDreloView::BuildCommands() {
                                QKeySequence(Qt::CTRL | Qt::Key_D), &CDreloView::OnLookupD);
     QAction* callbook = Command("CallbookLookupAction", QStringLiteral("&Callbook lookup\tF2"), Qt::Key_F2,
                                 &CDreloView::OnCallbookLookup);
-    m_menuCommands = {m_addAction, clear,   rst,    m_actualTimeAction, lookup, change, remove, received,
+    m_menuCommands = {m_addAction, clear,   rst,     m_actualTimeAction,
+                      lookup,      change,  remove,  received,
                       sent,        markedL, markedD, callbook};
     m_rowCommands = {change, remove, received, sent};
 
@@ -587,7 +588,8 @@ void CDreloView::SetLookups(std::shared_ptr<const EntryLookups> lookups) {
 void CDreloView::OnCallbookLookup() {
     const EntryLookups::CallbookSettings callbook =
         m_lookups ? m_lookups->CurrentCallbook() : EntryLookups::CallbookSettings{};
-    CCallbookLookupDialog dialog(callbook.callbook, callbook.drive, m_lookups ? m_lookups->Feedback() : nullptr,
+    CCallbookLookupDialog dialog(callbook.callbook, callbook.drive,
+                                 m_lookups ? m_lookups->Feedback() : nullptr,
                                  m_lookups ? m_lookups->Progress() : nullptr, m_model.Fields().call, this);
     dialog.exec();
 }

@@ -154,7 +154,8 @@ void CEditQsoDialog::SetLookups(const EntryLookups* lookups) {
         const char* text;
         const char* objectName;
         void (*run)(const EntryLookups&, EntryFields&);
-    } commands[] = {{"CD Look Up", "CdLookUpButton", &EditCdLookUp}, {"Qsl mgr db", "QslMgrDbButton", &EditQslMgrDb}};
+    } commands[] = {{"CD Look Up", "CdLookUpButton", &EditCdLookUp},
+                    {"Qsl mgr db", "QslMgrDbButton", &EditQslMgrDb}};
     for (const auto& c : commands) {
         QPushButton* button = buttons->addButton(QLatin1String(c.text), QDialogButtonBox::ActionRole);
         button->setObjectName(QLatin1String(c.objectName));

@@ -21,8 +21,8 @@ void RegisterLoggingWindows(WindowKindRegistry& registry) {
                 const SetupMain& main = host.Settings().main;
                 return EntryLookups::CallbookSettings{main.callbook, main.callbookDrive};
             },
-            [&host] { return dynamic_cast<QslManagerSource*>(host.ToolDocument(kKindQslMgr)); }, &host.Feedback(),
-            &host.Progress()));
+            [&host] { return dynamic_cast<QslManagerSource*>(host.ToolDocument(kKindQslMgr)); },
+            &host.Feedback(), &host.Progress()));
         return view;
     };
     entry.initialUpdate = [](QWidget* view, MainFrameHost& host) {

@@ -15,7 +15,8 @@ TEST(CallbookLookupDialog, ShowsEveryFieldOfTheRecord) {
     EXPECT_EQ(dialog.windowTitle(), "Callbook lookup");
     EXPECT_EQ(dialog.findChild<QLineEdit*>(QStringLiteral("CallField"))->text(), "K1ABC");
     EXPECT_EQ(dialog.findChild<QGroupBox*>(QStringLiteral("InfoGroup"))->title(), "Info...");
-    EXPECT_EQ(dialog.findChild<QGroupBox*>(QStringLiteral("AdditionalInfoGroup"))->title(), "Additional info...");
+    EXPECT_EQ(dialog.findChild<QGroupBox*>(QStringLiteral("AdditionalInfoGroup"))->title(),
+              "Additional info...");
     auto* lookup = dialog.findChild<QPushButton*>(QStringLiteral("LookupButton"));
     ASSERT_TRUE(lookup->isDefault());
     QTest::mouseClick(lookup, Qt::LeftButton);

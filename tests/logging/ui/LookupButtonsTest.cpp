@@ -20,7 +20,10 @@ namespace {
 struct Lookups {
     Callbooks books;
     std::shared_ptr<EntryLookups> lookups = std::make_shared<EntryLookups>(
-        [this] { return EntryLookups::CallbookSettings{2, books.us}; }, [] { return nullptr; }, &books.feedback);
+        [this] {
+            return EntryLookups::CallbookSettings{2, books.us};
+        },
+        [] { return nullptr; }, &books.feedback);
 };
 
 } // namespace
@@ -45,7 +48,8 @@ TEST(EditQsoButtons, CdLookUpFillsTheAddressAndQslMgrDbSaysTheWindowIsClosed) {
     EXPECT_EQ(dialog.findChild<QLineEdit*>(QStringLiteral("QthEdit"))->text(), "HARTFORD, CT 06101-1234");
     QTest::mouseClick(mgr, Qt::LeftButton);
     EXPECT_EQ(l.books.feedback.messages,
-              QStringList{QStringLiteral("Open Qsl manager database first...\nClose edit window and press Shift+F7")});
+              QStringList{QStringLiteral(
+                  "Open Qsl manager database first...\nClose edit window and press Shift+F7")});
     // OK writes what the buttons filled in.
     dialog.accept();
     EXPECT_EQ(log.Rows().front().Name, "JOHN Q PUBLIC JR");
