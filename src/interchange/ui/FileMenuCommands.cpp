@@ -1,6 +1,7 @@
 #include "interchange/ui/FileMenuCommands.h"
 
 #include "callbook/CallbookLookup.h"
+#include "common/ProgressReporter.h"
 #include "common/UserFeedback.h"
 #include "common/ui/MainFrameHost.h"
 #include "common/ui/WindowKinds.h"

@@ -114,7 +114,7 @@ TEST_F(MainFrameTest, BarsMenusAndStatusBarAsTheProgramShowsThem) {
 
     // No window that is not built has a command.
     EXPECT_EQ(MenuTexts(TopMenu(frame, QStringLiteral("&Utility"))),
-              (QStringList{"&Backup", "&Manage Dxcc pfx", "&Grid Locator", "Make a new index",
+              (QStringList{"&Qslmanager db", "&Backup", "&Manage Dxcc pfx", "&Grid Locator", "Make a new index",
                            "Rebuild dxcc stat"}));
     EXPECT_EQ(MenuTexts(TopMenu(frame, QStringLiteral("&File"))),
               (QStringList{"&New", "&Open...", "&Setup", "&Print...", "Print Set&up...", "E&xit"}));

@@ -1,3 +1,4 @@
+#include "common/UserFeedback.h"
 #include "interchange/ui/CImportQslMgrDialog.h"
 #include "interchange/ui/CQslMgrDocument.h"
 #include "interchange/ui/CQslMgrView.h"
