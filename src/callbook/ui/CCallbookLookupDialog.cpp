@@ -1,6 +1,7 @@
 #include "callbook/ui/CCallbookLookupDialog.h"
 
 #include "callbook/CallbookLookup.h"
+#include "callbook/UsStateRows.h"
 #include "callsign/DxccEntity.h"
 #include "callsign/EntityResolver.h"
 #include "common/UserFeedback.h"
@@ -156,7 +157,7 @@ void CCallbookLookupDialog::ShowRecord(const CallbookRecord& r) {
         {"PreviousClassField", r.previousClass},
         {"VanityCallField", r.vanityCall},
         {"PostalCountryField", r.country},
-        {"DxccCountryField", EntityName(ResolveEntity(r.call))},
+        {"DxccCountryField", EntityName(EntityWithState(ResolveEntity(r.call), r.state))},
         {"FaxNrField", r.fax},
         {"EmailAddressField", r.email},
         {"CommentField", r.comment}};

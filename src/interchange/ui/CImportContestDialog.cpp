@@ -22,6 +22,7 @@ CImportContestDialog::CImportContestDialog(CDreloDoc* doc, const QString& path, 
     auto* file = new QLineEdit(path, this);
     file->setObjectName(QStringLiteral("ImportFileField"));
     file->setReadOnly(true);
+    file->setFocusPolicy(Qt::ClickFocus);
     file->setMinimumWidth(fontMetrics().horizontalAdvance(QLatin1Char('M')) * 28);
     form->addRow(QStringLiteral("Import file:"), file);
     m_call = new QLabel(this);
@@ -62,6 +63,7 @@ CImportContestDialog::CImportContestDialog(CDreloDoc* doc, const QString& path, 
     layout->addLayout(form);
     layout->addWidget(m_summary);
     layout->addLayout(buttons);
+    m_power->setFocus();
 }
 
 void CImportContestDialog::OnImport() {

@@ -17,6 +17,7 @@ CImportQslMgrDialog::CImportQslMgrDialog(CQslMgrDoc* doc, const QString& path, Q
     auto* file = new QLineEdit(path, this);
     file->setObjectName(QStringLiteral("ImportFileField"));
     file->setReadOnly(true);
+    file->setFocusPolicy(Qt::ClickFocus);
     file->setMinimumWidth(fontMetrics().horizontalAdvance(QLatin1Char('M')) * 28);
     form->addRow(QStringLiteral("Import file:"), file);
     m_call = new QLabel(this);
@@ -48,6 +49,7 @@ CImportQslMgrDialog::CImportQslMgrDialog(CQslMgrDoc* doc, const QString& path, Q
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(form);
     layout->addLayout(buttons);
+    (m_separator ? static_cast<QWidget*>(m_separator) : m_import)->setFocus();
 }
 
 void CImportQslMgrDialog::OnImport() {

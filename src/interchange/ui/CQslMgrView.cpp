@@ -10,6 +10,7 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QGridLayout>
+#include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -41,8 +42,9 @@ CQslMgrView::CQslMgrView(CQslMgrDocument* document, UserFeedback* feedback, QWid
     setObjectName(QStringLiteral("QslMgrView"));
     setWindowTitle(QStringLiteral("Qsl Manager Database"));
 
-    auto* group = new QLabel(QStringLiteral("Qsl mgr"), this);
-    auto* grid = new QGridLayout;
+    auto* group = new QGroupBox(QStringLiteral("Qsl mgr"), this);
+    group->setObjectName(QStringLiteral("QslMgrGroup"));
+    auto* grid = new QGridLayout(group);
     const struct {
         const char* caption;
         const char* objectName;
@@ -57,11 +59,11 @@ CQslMgrView::CQslMgrView(CQslMgrDocument* document, UserFeedback* feedback, QWid
                   {"Remarks", "RemarksField", 30, &m_remarks}};
     int row = 0;
     for (const auto& f : fields) {
-        auto* edit = new QLineEdit(this);
+        auto* edit = new QLineEdit(group);
         edit->setObjectName(QLatin1String(f.objectName));
         edit->setMaxLength(f.width);
         edit->setMinimumWidth(fontMetrics().horizontalAdvance(QLatin1Char('M')) * (f.width > 12 ? 22 : 10));
-        auto* label = new QLabel(QLatin1String(f.caption), this);
+        auto* label = new QLabel(QLatin1String(f.caption), group);
         label->setBuddy(edit);
         grid->addWidget(label, row, 0);
         grid->addWidget(edit, row, 1, Qt::AlignLeft);
@@ -84,7 +86,6 @@ CQslMgrView::CQslMgrView(CQslMgrDocument* document, UserFeedback* feedback, QWid
 
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(group);
-    layout->addLayout(grid);
     layout->addLayout(buttons);
     layout->addStretch(1);
 
