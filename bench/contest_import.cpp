@@ -37,10 +37,11 @@ QByteArray CabrilloFile() {
     for (int i = 0; i < kQsos; ++i) {
         const QByteArray call = i % 3 == 0 ? UsBenchCall(i * 7 % kLicences) : DxCall(i);
         const int minute = i % 1440;
-        text += QByteArray::asprintf(
-            "QSO: %5d %s 2005-03-%02d %02d%02d PA3XYZ        599 14     %-13s 599 %-6d 0\r\n",
-            i % 2 ? 14025 : 21250, i % 2 ? "CW" : "PH", 12 + i / 1440, minute / 60, minute % 60,
-            call.constData(), i % 40);
+        text += QString::asprintf(
+                    "QSO: %5d %s 2005-03-%02d %02d%02d PA3XYZ        599 14     %-13s 599 %-6d 0\r\n",
+                    i % 2 ? 14025 : 21250, i % 2 ? "CW" : "PH", 12 + i / 1440, minute / 60, minute % 60,
+                    call.constData(), i % 40)
+                    .toLatin1();
     }
     return text + "END-OF-LOG:\r\n";
 }

@@ -100,10 +100,13 @@ CallbookCache::~CallbookCache() {
 QString CallbookCache::CachePath(CallbookSource source, const QString& folder) {
     const QString beside = QDir(folder).filePath(CacheName(source));
     const QFileInfo folderInfo(folder);
-    if (QFileInfo::exists(beside) || !folderInfo.isDir() || folderInfo.isWritable())
+    if (!folderInfo.isDir() || folderInfo.isWritable())
         return beside;
-    // A read-only folder (a disc, a shared drive): the index goes to the user's cache folder,
-    // one per callbook folder.
+    // A read-only folder (a disc, a shared drive): an index made beside the files while the
+    // folder could be written serves as long as it is fresh; otherwise the index is kept in the
+    // user's cache folder, one per callbook folder.
+    if (IsFreshAt(beside, source, folder))
+        return beside;
     QString base = QStandardPaths::writableLocation(QStandardPaths::GenericCacheLocation);
     if (base.isEmpty())
         base = QDir::tempPath();
@@ -115,11 +118,13 @@ QString CallbookCache::CachePath(CallbookSource source, const QString& folder) {
                                QLatin1Char('-') + CacheName(source));
 }
 
-bool CallbookCache::IsFresh(CallbookSource source, const QString& folder) {
+bool CallbookCache::IsFreshAt(const QString& path, CallbookSource source, const QString& folder) {
     DaoDatabase db;
-    if (!OpenReadOnly(db, CachePath(source, folder)))
-        return false;
-    return StoredSignature(db) == SourceSignature(source, folder);
+    return OpenReadOnly(db, path) && StoredSignature(db) == SourceSignature(source, folder);
+}
+
+bool CallbookCache::IsFresh(CallbookSource source, const QString& folder) {
+    return IsFreshAt(CachePath(source, folder), source, folder);
 }
 
 CallbookStatus CallbookCache::Build(CallbookSource source, const QString& folder, ProgressReporter* progress,

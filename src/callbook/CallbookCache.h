@@ -66,6 +66,8 @@ public:
     CallbookStatus Find(const QString& call, CallbookRecord* record);
 
 private:
+    static bool IsFreshAt(const QString& path, CallbookSource source, const QString& folder);
+
     DaoDatabase m_db;
     std::unique_ptr<SqliteStatement> m_find;
     QString m_path;
