@@ -23,7 +23,7 @@ void CheckQso(const ContestQso& q, int modeAfter) {
     Check(q.call.size() <= 12 && q.call == q.call.toUpper());
     Check(q.rcvd.size() <= 3 && q.sent.size() <= 3);
     Check(q.mode == modeAfter && (q.mode == kModeCw || q.mode == kModeSsb));
-    Check(!q.when.isValid() || q.when.timeSpec() == Qt::UTC || q.when.timeZone().id() == "UTC");
+    Check(!q.when.isValid() || q.when.offsetFromUtc() == 0);
 }
 
 } // namespace
