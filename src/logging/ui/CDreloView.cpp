@@ -312,10 +312,11 @@ void CDreloView::BuildCommands() {
                                QKeySequence(Qt::CTRL | Qt::Key_D), &CDreloView::OnLookupD);
     QAction* callbook = Command("CallbookLookupAction", QStringLiteral("&Callbook lookup\tF2"), Qt::Key_F2,
                                 &CDreloView::OnCallbookLookup);
-    m_menuCommands = {m_addAction, clear,   rst,     m_actualTimeAction,
-                      lookup,      change,  remove,  received,
-                      sent,        markedL, markedD, callbook};
-    m_rowCommands = {change, remove, received, sent};
+    QAction* envelopes = Command("PrintEnvelopesAction", QStringLiteral("Print Envelopes"), QKeySequence(),
+                                 &CDreloView::OnPrintEnvelopes);
+    m_menuCommands = {m_addAction, clear,   rst,     m_actualTimeAction, lookup,   change, remove, received,
+                      sent,        markedL, markedD, callbook,           envelopes};
+    m_rowCommands = {change, remove, received, sent, envelopes};
 
     m_keyCommands = {Command("SetNowAction", QStringLiteral("Set date and time now\tAlt+F3"),
                              QKeySequence(Qt::ALT | Qt::Key_F3), &CDreloView::OnSetNow),
@@ -570,6 +571,17 @@ void CDreloView::OnQslSentL() {
     const int row = SelectedRow();
     if (row >= 0 && m_model.QslSentToLRow(row))
         Show();
+}
+
+void CDreloView::OnPrintEnvelopes() {
+    const int row = SelectedRow();
+    if (row < 0) {
+        m_prompts->Warn(QStringLiteral("No qso selected!  "));
+        return;
+    }
+    const QStringList lines = m_model.EnvelopeAddressRow(row);
+    if (!lines.isEmpty())
+        Q_EMIT envelopeRequested(lines);
 }
 
 void CDreloView::OnListDoubleClick() {
