@@ -7,18 +7,20 @@
 #include "support/LogbookFixtures.h"
 
 #include <QAction>
+#include <QDialog>
 #include <QFileInfo>
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QMenu>
 #include <QPushButton>
+#include <QTableView>
 #include <QTest>
 
 using QslManagerWindowTest = GuiTest;
 
 TEST_F(QslManagerWindowTest, ShiftF7OpensTheDatabaseAndTheEntryFormAsksIt) {
     const QString path = AppDir() + QStringLiteral("pa.dat");
-    BuildOldLogbook(path, 10, {});
+    BuildOldLogbook(path, 10, {MakeQso(QStringLiteral("5X1ABC"), 0, 0, QStringLiteral("20"))});
     CMainFrame frame(DreloTemplates());
     frame.show();
     ASSERT_TRUE(frame.OpenDocumentFile(path));
@@ -44,6 +46,7 @@ TEST_F(QslManagerWindowTest, ShiftF7OpensTheDatabaseAndTheEntryFormAsksIt) {
     view->findChild<QLineEdit*>(QStringLiteral("CallsignField"))->setText(QStringLiteral("5X1ABC"));
     view->findChild<QLineEdit*>(QStringLiteral("QslmgrField"))->setText(QStringLiteral("G3MGR"));
     view->findChild<QLineEdit*>(QStringLiteral("QthField"))->setText(QStringLiteral("Kampala"));
+    view->findChild<QLineEdit*>(QStringLiteral("RemarksField"))->setText(QStringLiteral("Via bureau"));
     view->OnAddOrChange();
 
     // Back on the entry form: leaving the callsign fills the QSL manager from the database.
@@ -55,6 +58,44 @@ TEST_F(QslManagerWindowTest, ShiftF7OpensTheDatabaseAndTheEntryFormAsksIt) {
     form->Model().LeaveCall();
     EXPECT_EQ(form->Model().Fields().qslMgr, "G3MGR");
     EXPECT_EQ(form->Model().Fields().qth, "Kampala");
+
+    // "Qsl mgr db" of "Edit Qso" on the logged QSO: the manager, QTH and remarks of the database,
+    // and the name the database leaves empty emptied too.
+    QAction* lookup = nullptr;
+    QAction* change = nullptr;
+    for (QAction* a : form->MenuCommands()) {
+        if (a->objectName() == QLatin1String("LookupAction"))
+            lookup = a;
+        if (a->objectName() == QLatin1String("ChangeQsoAction"))
+            change = a;
+    }
+    ASSERT_NE(lookup, nullptr);
+    ASSERT_NE(change, nullptr);
+    lookup->trigger();
+    auto* list = form->findChild<QTableView*>(QStringLiteral("QsoList"));
+    ASSERT_NE(list, nullptr);
+    ASSERT_EQ(list->model()->rowCount(), 1);
+    list->selectRow(0);
+    QString manager;
+    QString qth;
+    QString remarks;
+    QString name;
+    OnNextModal([&](QWidget* w) {
+        auto* edit = qobject_cast<QDialog*>(w);
+        ASSERT_NE(edit, nullptr);
+        edit->findChild<QLineEdit*>(QStringLiteral("NameEdit"))->setText(QStringLiteral("Old name"));
+        edit->findChild<QPushButton*>(QStringLiteral("QslMgrDbButton"))->click();
+        manager = edit->findChild<QLineEdit*>(QStringLiteral("QslMgrEdit"))->text();
+        qth = edit->findChild<QLineEdit*>(QStringLiteral("QthEdit"))->text();
+        remarks = edit->findChild<QLineEdit*>(QStringLiteral("RemarksEdit"))->text();
+        name = edit->findChild<QLineEdit*>(QStringLiteral("NameEdit"))->text();
+        edit->reject();
+    });
+    change->trigger();
+    EXPECT_EQ(manager, "G3MGR");
+    EXPECT_EQ(qth, "Kampala");
+    EXPECT_EQ(remarks, "Via bureau");
+    EXPECT_EQ(name, "");
 
     // Shift+F7 again brings the same window back.
     CChildFrame* qslFrame = frame.FramesOf(frame.ToolDocument(kKindQslMgr)).value(0);
