@@ -15,6 +15,12 @@ QString TrimmedRight(const QString& text) {
     return text.left(end);
 }
 
+// The call of a QSO line: its columns without blanks, in capitals, no wider than the columns
+// (upper-casing may lengthen a text: a sharp s gives two letters).
+QString UpperCall(const QString& columns) {
+    return TrimmedRight(columns).trimmed().toUpper().left(columns.size());
+}
+
 bool AllDigits(const QString& text) {
     if (text.isEmpty())
         return false;
@@ -70,7 +76,7 @@ bool ParseCabrilloLine(const QString& line, int* mode, ContestQso* qso) {
     const QString stamp =
         line.mid(14, 10) + QLatin1Char(' ') + line.mid(25, 2) + QLatin1Char(':') + line.mid(27, 2);
     q.when = ParsedUtc(stamp, {QStringLiteral("yyyy-MM-dd")}, false);
-    q.call = TrimmedRight(line.mid(55, 12)).trimmed().toUpper();
+    q.call = UpperCall(line.mid(55, 12));
     q.rcvd = line.mid(69, 3).trimmed();
     q.sent = line.mid(44, 3).trimmed();
     *qso = q;
@@ -98,7 +104,7 @@ bool ParseTrLogLine(const QString& line, int* mode, ContestQso* qso) {
         stamp.replace(QLatin1String(months[m]), QStringLiteral("%1").arg(m + 1, 2, 10, QLatin1Char('0')));
     stamp = stamp.trimmed();
     q.when = ParsedUtc(stamp, {QStringLiteral("dd-MM-yy"), QStringLiteral("d-MM-yy")}, true);
-    q.call = TrimmedRight(line.mid(29, 11)).trimmed().toUpper();
+    q.call = UpperCall(line.mid(29, 11));
     const QString band = line.left(3).trimmed();
     q.freq = DefaultFrequency(band, *mode == kModeSsb ? FrequencyColumn::Phone : FrequencyColumn::Cw);
     q.band = FrequencyToBand(q.freq);

@@ -17,8 +17,10 @@ void Check(bool condition) {
         __builtin_trap();
 }
 
-void CheckQso(const ContestQso& q, int modeAfter) {
-    Check(q.freq.size() <= 8);
+// A Cabrillo frequency has at most 8 characters (5 digits, a dot, ".0"); a TR-log line takes its
+// band's default, 9 characters on 2 m (the import cuts it to the logbook's column).
+void CheckQso(const ContestQso& q, int modeAfter, qsizetype maxFreq) {
+    Check(q.freq.size() <= maxFreq);
     Check(q.band.size() <= 3);
     Check(q.call.size() <= 12 && q.call == q.call.toUpper());
     Check(q.rcvd.size() <= 3 && q.sent.size() <= 3);
@@ -45,9 +47,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
             DecodeText(line, IsValidUtf8(line) ? TextEncoding::Utf8 : TextEncoding::Windows1252);
         ContestQso q;
         if (ParseCabrilloLine(text, &cabrilloMode, &q))
-            CheckQso(q, cabrilloMode);
+            CheckQso(q, cabrilloMode, 8);
         if (ParseTrLogLine(text, &trMode, &q))
-            CheckQso(q, trMode);
+            CheckQso(q, trMode, 9);
     }
     Check(reader.Position() == bytes.size());
     return 0;

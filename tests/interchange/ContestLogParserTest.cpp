@@ -146,3 +146,18 @@ TEST(TrLogLine, LinesThatAreNoQsos) {
           QString(153, QLatin1Char('x'))})
         EXPECT_FALSE(ParseTrLogLine(line, &mode, &q)) << line.toStdString();
 }
+
+// Upper-casing may lengthen a text ("\u00df" gives "SS"): the call keeps the width of its columns.
+TEST(ContestLogLines, CallsKeepTheirColumnsWidth) {
+    const QString sharp = QStringLiteral("k1abc") + QString(7, QChar(0xDF));
+    QString cabrillo = Cabrillo("14025", "CW", "2005-03-12", "1432", "K1ABC");
+    cabrillo.replace(55, 12, sharp);
+    QString trLog = TrLog(" 20", "CW", "12-Mar-05 14:32", "K1ABC");
+    trLog.replace(29, 11, sharp.left(11));
+    int mode = 0;
+    ContestQso q;
+    ASSERT_TRUE(ParseCabrilloLine(cabrillo, &mode, &q));
+    EXPECT_EQ(q.call, "K1ABCSSSSSSS");
+    ASSERT_TRUE(ParseTrLogLine(trLog, &mode, &q));
+    EXPECT_EQ(q.call, "K1ABCSSSSSS");
+}
