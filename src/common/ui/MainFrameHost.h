@@ -62,6 +62,9 @@ public:
     // The transceiver (radio/CatControl.h): reading, polling, tuning to spots. Never nullptr in
     // the program.
     virtual CatControl* Transceiver() = 0;
+    // The document of the open window of a tool kind (the QSL-manager database, ...), or nullptr
+    // when none is open.
+    virtual QObject* ToolDocument(int kind) const = 0;
 
     // Ticks or clears a two-state button of the "Logbook" bar (Actual Time).
     virtual void SetLogbookButtonChecked(LogbookButton button, bool on) = 0;
