@@ -115,7 +115,7 @@ TEST_F(MainFrameTest, BarsMenusAndStatusBarAsTheProgramShowsThem) {
 
     // No window that is not built has a command.
     EXPECT_EQ(MenuTexts(TopMenu(frame, QStringLiteral("&Utility"))),
-              (QStringList{"&Transceiver", "Get trx freq", "&Qslmanager db", "&Backup", "&Manage Dxcc pfx",
+              (QStringList{"&Qslmanager db", "&Transceiver", "Get trx freq", "&Backup", "&Manage Dxcc pfx",
                            "&Grid Locator", "Make a new index", "Rebuild dxcc stat", "Check logbook"}));
     EXPECT_EQ(MenuTexts(TopMenu(frame, QStringLiteral("&File"))),
               (QStringList{"&New", "&Open...", "&Setup", "&Print...", "Print Pre&view", "Print Set&up...",
