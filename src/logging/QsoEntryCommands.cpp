@@ -2,6 +2,7 @@
 #include "callsign/Bands.h"
 #include "callsign/QslStates.h"
 #include "callsign/SignalReports.h"
+#include "logging/ContestList.h"
 #include "logging/EntrySettings.h"
 #include "logging/EntryTextRules.h"
 #include "logging/FormPrompts.h"
@@ -36,6 +37,7 @@ QsoEntryModel::AddResult QsoEntryModel::AddQso() {
         return AddResult::Failed;
     }
     m_lastAdded = qso;
+    AddToContests(m_doc, qso);
     m_list.Prepend(ListedQsoOf(m_doc->QsoSet()->GetLastModifiedBookmark(), qso));
     if (m_fields.entity > 0)
         ComputeWorkedLines(m_fields.entity);
@@ -90,6 +92,10 @@ void QsoEntryModel::Lookup() {
     ShowEntityLines(m_fields.entity);
     ListQsos(false);
     ShowCount();
+}
+
+void QsoEntryModel::CheckWorkedBefore() {
+    CheckContestsWorkedBefore(m_doc, m_fields.call, m_fields.band, m_fields.mode);
 }
 
 void QsoEntryModel::LookupMarked(int qslSentState) {

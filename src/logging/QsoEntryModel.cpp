@@ -8,9 +8,11 @@
 #include "callsign/SignalReports.h"
 #include "callsign/SubdivisionOfCall.h"
 #include "callsign/SubdivisionTable.h"
+#include "logging/ContestList.h"
 #include "logging/EntrySettings.h"
 #include "logging/EntryTextRules.h"
 #include "logging/FormPrompts.h"
+#include "logging/LogbookPeers.h"
 #include "stats/CDreloDoc.h"
 
 const QString QsoEntryModel::kLatestTitle = QStringLiteral("   Your latest qso's (shortkey Ctrl+F6)");
@@ -20,6 +22,11 @@ QsoEntryModel::QsoEntryModel(CDreloDoc* doc, EntrySettings* settings, FormPrompt
     : m_doc(doc), m_settings(settings), m_prompts(prompts), m_clock(&QDateTime::currentDateTime),
       m_listTitle(kEarlierTitle) {
     EmptyEntityLines();
+    LogbookPeers::AddEntryForm(doc, this);
+}
+
+QsoEntryModel::~QsoEntryModel() {
+    LogbookPeers::RemoveEntryForm(this);
 }
 
 void QsoEntryModel::Open() {
@@ -64,6 +71,7 @@ void QsoEntryModel::LeaveCall() {
     if (!m_callChanged || m_leavingCall)
         return;
     m_leavingCall = true;
+    CheckWorkedBefore();
     m_fields.cqZone = EntityCqZoneText(m_fields.entity);
     ShowEntityLines(m_fields.entity);
     if (!m_fields.call.isEmpty())

@@ -308,8 +308,10 @@ void CDreloView::BuildCommands() {
                                QKeySequence(Qt::CTRL | Qt::Key_L), &CDreloView::OnLookupL);
     QAction* markedD = Command("LookupMarkedDAction", QStringLiteral("Lookup Qso's marked \"D\"\tCtrl+D"),
                                QKeySequence(Qt::CTRL | Qt::Key_D), &CDreloView::OnLookupD);
-    m_menuCommands = {m_addAction, clear,   rst,    m_actualTimeAction, lookup, change, remove, received,
-                      sent,        markedL, markedD};
+    QAction* workedBefore = Command("CheckB4Action", QStringLiteral("Check if Qso B4\tCtrl+E"),
+                                    QKeySequence(Qt::CTRL | Qt::Key_E), &CDreloView::OnCheckWorkedBefore);
+    m_menuCommands = {m_addAction, clear,   rst,     m_actualTimeAction, lookup, change, remove, received,
+                      sent,        markedL, markedD, workedBefore};
     m_rowCommands = {change, remove, received, sent};
 
     m_keyCommands = {Command("SetNowAction", QStringLiteral("Set date and time now\tAlt+F3"),
@@ -518,6 +520,10 @@ void CDreloView::OnLookup() {
     WaitCursor wait;
     m_model.Lookup();
     Show();
+}
+
+void CDreloView::OnCheckWorkedBefore() {
+    m_model.CheckWorkedBefore();
 }
 
 void CDreloView::OnLookupL() {

@@ -143,7 +143,8 @@ TEST_F(EntryForm, CommandsCarryTheirMenuTextsAndKeys) {
                     {"&Set Qsl Rcvd to Y\tF5", Qt::Key_F5},
                     {"Set Qsl Sent to L\tAlt+L", QKeySequence(Qt::ALT | Qt::Key_L)},
                     {"&Lookup Qso's marked \"L\"\tCtrl+L", QKeySequence(Qt::CTRL | Qt::Key_L)},
-                    {"Lookup Qso's marked \"D\"\tCtrl+D", QKeySequence(Qt::CTRL | Qt::Key_D)}};
+                    {"Lookup Qso's marked \"D\"\tCtrl+D", QKeySequence(Qt::CTRL | Qt::Key_D)},
+                    {"Check if Qso B4\tCtrl+E", QKeySequence(Qt::CTRL | Qt::Key_E)}};
     const QList<QAction*> commands = view->MenuCommands();
     ASSERT_EQ(commands.size(), int(std::size(expected)));
     for (int i = 0; i < commands.size(); ++i) {
