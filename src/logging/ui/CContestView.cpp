@@ -5,6 +5,7 @@
 #include "logging/ContestFile.h"
 #include "logging/ui/CContestQsoDialog.h"
 #include "logging/ui/ContestNumberBox.h"
+#include "logging/ui/DateColumnFit.h"
 #include "logging/ui/MessageBoxPrompts.h"
 #include "logging/ui/WaitCursor.h"
 #include "stats/CDreloDoc.h"
@@ -30,6 +31,7 @@ CContestView::CContestView(CDreloDoc* doc, UserFeedback* feedback, FormPrompts* 
     m_view = new CMultiColumnSortListView(QString(), group);
     m_view->setObjectName(QStringLiteral("ContestList"));
     m_view->SetSource(&m_list);
+    FitColumnsToDates(m_view);
     auto* inGroup = new QVBoxLayout(group);
     inGroup->setContentsMargins(4, 4, 4, 4);
     inGroup->addWidget(m_view);

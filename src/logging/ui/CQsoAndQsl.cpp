@@ -3,6 +3,7 @@
 #include "common/ui/CMultiColumnSortListView.h"
 #include "logging/ui/CEditQsoDialog.h"
 #include "logging/ui/CapitalsValidator.h"
+#include "logging/ui/DateColumnFit.h"
 #include "logging/ui/TabbedLineLabel.h"
 #include "logging/ui/WaitCursor.h"
 #include "stats/CDreloDoc.h"
@@ -53,6 +54,7 @@ CQsoAndQsl::CQsoAndQsl(CDreloDoc* doc, ProgressReporter* progress, QWidget* pare
     m_list = new CMultiColumnSortListView(QString(), listGroup);
     m_list->setObjectName(QStringLiteral("QslCheckList"));
     m_list->SetSource(&m_model.List());
+    FitColumnsToDates(m_list);
     listGroup->setFocusProxy(m_list);
     auto* inList = new QVBoxLayout(listGroup);
     inList->setContentsMargins(4, 4, 4, 4);

@@ -9,6 +9,7 @@
 #include "logging/QsoReport.h"
 #include "logging/ui/CAnalyzeListDialog.h"
 #include "logging/ui/CEditQsoDialog.h"
+#include "logging/ui/DateColumnFit.h"
 #include "logging/ui/DesktopMail.h"
 #include "logging/ui/WaitCursor.h"
 #include "stats/CDreloDoc.h"
@@ -31,6 +32,8 @@ CQsoListView::CQsoListView(CDreloDoc* doc, const QsoFilter& filter, UserFeedback
     m_list->setObjectName(QStringLiteral("QsoList"));
     m_list->setSelectionMode(QAbstractItemView::ExtendedSelection);
     m_list->SetSource(m_rows.get());
+    if (CMultiColumnSortListView::SavedColumnWidths(kListName).isEmpty())
+        FitColumnsToDates(m_list);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(m_list);

@@ -93,6 +93,8 @@ TEST_F(ContestWindow, AContestWithDuplicates) {
     EXPECT_EQ(Calls(), (QStringList{"PA3XYZ", "DL1ABC"}));
     EXPECT_EQ(List()->model()->index(0, kContestMode).data().toString(), QStringLiteral("CW"));
     EXPECT_EQ(Box("NextNumberBox")->Text(), QStringLiteral("003"));
+    EXPECT_GE(List()->columnWidth(kContestDate),
+              List()->fontMetrics().horizontalAdvance(QStringLiteral("15-03-2023"))); // a date fits
 
     // The same call again on the same band and mode: leaving the call field says so...
     SetFormCall("DL1ABC", "20", 0);

@@ -80,7 +80,13 @@ TEST_F(QslCheckWindow, OpensWithTheProgressBarAndItsLayout) {
     for (int c = 0; c < List()->model()->columnCount(); ++c)
         titles << List()->model()->headerData(c, Qt::Horizontal).toString();
     EXPECT_EQ(titles, (QStringList{"Date", "Time", "Call", "Frequency", "Mode", "Sent", "Rcvd", "S", "R"}));
-    EXPECT_EQ(List()->columnWidth(0), 63);
+    // The widths 63, 45, 92, 70, 56, 40, 40, 20, 20 grow alike until a date fits.
+    const int widths[] = {63, 45, 92, 70, 56, 40, 40, 20, 20};
+    const double scale = List()->columnWidth(0) / 63.0;
+    EXPECT_GE(scale, 1.0);
+    EXPECT_GE(List()->columnWidth(0), List()->fontMetrics().horizontalAdvance(QStringLiteral("15-03-2023")));
+    for (int c = 0; c < 9; ++c)
+        EXPECT_NEAR(List()->columnWidth(c), widths[c] * scale, 1.0) << c;
     EXPECT_EQ(Find<QPushButton>("LookupButton")->isDefault(), true);
 }
 

@@ -146,10 +146,13 @@ TEST_F(QsoListWindow, ListsTheFilteredQsosWithTheirColumnsAndSortsByAnyColumn) {
     EXPECT_EQ(Column(kListCall), (QStringList{"DL1AAA", "JA2DDD"}));
     Open(Everything());
     EXPECT_EQ(Column(kListCall), (QStringList{"DL2CCC", "DL1AAA", "JA1BBB", "JA2DDD"})); // date order
+    // Every column starts 70 pixels wide, all grown alike until a date fits.
+    EXPECT_GE(List()->columnWidth(0), 70);
+    EXPECT_GE(List()->columnWidth(0), List()->fontMetrics().horizontalAdvance(QStringLiteral("15-03-2023")));
     QStringList titles;
     for (int c = 0; c < List()->model()->columnCount(); ++c) {
         titles << List()->model()->headerData(c, Qt::Horizontal).toString();
-        EXPECT_EQ(List()->columnWidth(c), 70);
+        EXPECT_EQ(List()->columnWidth(c), List()->columnWidth(0));
     }
     EXPECT_EQ(titles, (QStringList{"Date", "Time",     "Call",     "SentRst", "RcvdRst", "Freq.",   "Band",
                                    "Mode", "Power",    "Cqzone",   "Grid",    "SentQsl", "RcvdQsl", "Name",
