@@ -17,6 +17,8 @@
 #include <QAction>
 #include <QDir>
 #include <QFileDialog>
+#include <QHeaderView>
+#include <QScrollBar>
 #include <QVBoxLayout>
 
 const QString CQsoListView::kListName = QStringLiteral("QsoListInfo");
@@ -66,6 +68,17 @@ QAction* CQsoListView::Command(const char* objectName, const QString& text, cons
     addAction(action);
     m_commands.push_back(action);
     return action;
+}
+
+QSize CQsoListView::sizeHint() const {
+    // Date to Grid: the QSO at a glance; the rest is a scroll away.
+    int width = m_list->frameWidth() * 2 + m_list->verticalScrollBar()->sizeHint().width();
+    for (int c = 0; c <= kListGrid && c < m_list->horizontalHeader()->count(); ++c)
+        width += m_list->columnWidth(c);
+    const int height = m_list->horizontalHeader()->sizeHint().height() +
+                       20 * m_list->verticalHeader()->defaultSectionSize() + m_list->frameWidth() * 2 +
+                       m_list->horizontalScrollBar()->sizeHint().height();
+    return {width, height};
 }
 
 void CQsoListView::Fill(ProgressReporter* progress) {

@@ -44,6 +44,9 @@ public:
     // Where the status-bar progress of Analyze List goes (the frame's, once shown).
     void SetProgress(ProgressReporter* progress) { m_progress = progress; }
 
+    // Room for the first columns and about twenty rows: the frame opens at this size.
+    QSize sizeHint() const override;
+
 private:
     QAction* Command(const char* objectName, const QString& text, const QKeySequence& key,
                      void (CQsoListView::*handler)());

@@ -58,7 +58,7 @@ void RegisterEntryForm(WindowKindRegistry& registry) {
 
 void RegisterQsoWindows(WindowKindRegistry& registry) {
     // The QSO-and-QSL window.
-    registry.AddMenu({QStringLiteral("menuQslCheck"), QStringLiteral("&Qsl check"), QString(), 101, {}});
+    registry.AddMenu({QStringLiteral("menuQslCheck"), QStringLiteral("Qsl chec&k"), QString(), 101, {}});
     CDocTemplate& check = registry[kKindQsoAndQsl];
     check.createView = [](QObject* document, MainFrameHost& host) -> QWidget* {
         CDreloDoc* doc = host.LogbookOf(document);
@@ -84,7 +84,7 @@ void RegisterQsoWindows(WindowKindRegistry& registry) {
     contest.viewMenus.push_back(MenuOf<CContestView>("menuContest"));
 
     // The filtered QSO list; several may stand side by side.
-    registry.AddMenu({QStringLiteral("menuQsoList"), QStringLiteral("&Qso list"), QString(), 103, {}});
+    registry.AddMenu({QStringLiteral("menuQsoList"), QStringLiteral("Qso l&ist"), QString(), 103, {}});
     CDocTemplate& list = registry[kKindQsoList];
     list.createView = [](QObject* document, MainFrameHost& host) -> QWidget* {
         CDreloDoc* doc = host.LogbookOf(document);
@@ -99,7 +99,7 @@ void RegisterQsoWindows(WindowKindRegistry& registry) {
 
     // The commands that open them, in a menu of the active logbook.
     registry.AddMenu(
-        {QStringLiteral("menuLogbook"), QStringLiteral("L&ogbook"), QString(), 150, LogbookActive});
+        {QStringLiteral("menuLogbook"), QStringLiteral("Lo&gbook"), QString(), 150, LogbookActive});
     registry.AddCommand({QStringLiteral("menuLogbook"),
                          100,
                          QStringLiteral("&Qso and Qsl check"),
