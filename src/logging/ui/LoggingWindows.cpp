@@ -99,7 +99,7 @@ void RegisterQsoWindows(WindowKindRegistry& registry) {
 
     // The commands that open them, in a menu of the active logbook.
     registry.AddMenu(
-        {QStringLiteral("menuLogbook"), QStringLiteral("Lo&gbook"), QString(), 150, LogbookActive});
+        {QStringLiteral("menuLogbook"), QStringLiteral("L&ogbook"), QString(), 150, LogbookActive});
     registry.AddCommand({QStringLiteral("menuLogbook"),
                          100,
                          QStringLiteral("&Qso and Qsl check"),
