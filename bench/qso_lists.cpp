@@ -3,7 +3,8 @@
 //   list, first screen   the filtered list without a condition: the query plus the texts of the
 //                        first 40 rows   vs  bare: every bookmark in date order
 //   list, sort by X      a database sort by a column plus its first screen
-//                        vs  bare: the same ORDER BY returning the bookmarks
+//                        vs  bare: the same ORDER BY over the whole table returning the
+//                        bookmarks
 //   filtered list        band 20 and CW: the list plus its first screen
 //                        vs  bare: the same condition returning every column of the rows
 //   QSL window, open     reading the call table  vs  bare: every rowid and call
@@ -144,8 +145,7 @@ void BM_BareSort(benchmark::State& state) {
     Log();
     const QByteArray order = QsoListColumns()[size_t(state.range(0))].orderBy.join(", ");
     for (auto _ : state)
-        benchmark::DoNotOptimize(Bare(
-            "SELECT rowid FROM [logbook] WHERE [Date] >= ?1 ORDER BY " + order + ", [Date], rowid", {0.0}));
+        benchmark::DoNotOptimize(Bare("SELECT rowid FROM [logbook] ORDER BY " + order + ", [Date], rowid"));
 }
 
 void BM_ListSort(benchmark::State& state) {
