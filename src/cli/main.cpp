@@ -1,6 +1,9 @@
 #include "cli/CliCommand.h"
+#include "settings/PrefixOverrideFile.h"
 
 #include <QCoreApplication>
+#include <QGuiApplication>
+#include <memory>
 
 static void PrintOverview() {
     CliPrint(QStringLiteral("usage: drelo-cli COMMAND ARGS...\n"
@@ -11,7 +14,17 @@ static void PrintOverview() {
 }
 
 int main(int argc, char** argv) {
-    QCoreApplication app(argc, argv);
+    // Commands that draw need fonts and so a GUI application; no screen is needed for them.
+    const CliCommand* drawing =
+        argc > 1 ? CliRegistry::Instance().Find(QString::fromLocal8Bit(argv[1])) : nullptr;
+    std::unique_ptr<QCoreApplication> application;
+    if (drawing && drawing->draws) {
+        if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+            qputenv("QT_QPA_PLATFORM", "offscreen");
+        application = std::make_unique<QGuiApplication>(argc, argv);
+    } else {
+        application = std::make_unique<QCoreApplication>(argc, argv);
+    }
     QCoreApplication::setOrganizationName(QStringLiteral("Drelo Logbook for the Radio amateur"));
     QCoreApplication::setApplicationName(QStringLiteral("Drelo"));
 
@@ -34,5 +47,8 @@ int main(int argc, char** argv) {
         CliPrint(QStringLiteral("usage: drelo-cli %1\n\n%2").arg(command->synopsis, command->help));
         return kCliOk;
     }
+    // The operator's prefix file in the program's folder (for this tool the current folder)
+    // replaces the built-in prefix lists for every command, as it does in the program.
+    PrefixOverrideFile::ApplyToLiveLists(PrefixOverrideFile::DefaultPath());
     return command->run(args);
 }

@@ -118,6 +118,9 @@ void CMainFrame::CreateActions() {
     m_printAction = new QAction(Icon("print"), QStringLiteral("&Print..."), this);
     m_printAction->setShortcut(QKeySequence::Print);
     connect(m_printAction, &QAction::triggered, this, [this] { RunViewCommand(kFilePrint); });
+    m_printPreviewAction = new QAction(QStringLiteral("Print Pre&view"), this);
+    m_printPreviewAction->setObjectName(QStringLiteral("actionPrintPreview"));
+    connect(m_printPreviewAction, &QAction::triggered, this, [this] { RunViewCommand(kFilePrintPreview); });
     for (QAction* a : {m_cutAction, m_copyAction, m_pasteAction, m_printAction}) {
         a->setObjectName(QStringLiteral("action") +
                          a->text().remove(QLatin1Char('&')).remove(QLatin1Char('.')));
@@ -171,6 +174,7 @@ void CMainFrame::CreateMenus() {
     a->setObjectName(QStringLiteral("actionSetup"));
     Place(file, 200, a);
     Place(file, 300, m_printAction);
+    Place(file, 300, m_printPreviewAction);
     a = new QAction(QStringLiteral("Print Set&up..."), this);
     connect(a, &QAction::triggered, this, &CMainFrame::OnFilePrintSetup);
     a->setObjectName(QStringLiteral("actionPrintSetup"));
@@ -344,6 +348,7 @@ void CMainFrame::UpdateCommandStates() {
     m_logbookActions[kPacketTnc]->setEnabled(m_registry.Find(kKindPacket) &&
                                              m_settings.serial.packet.commPort != 0);
     m_printAction->setEnabled(active && active->buttons[kFilePrint]);
+    m_printPreviewAction->setEnabled(active && active->buttons[kFilePrintPreview]);
     const bool textField = IsTextField(QApplication::focusWidget());
     m_cutAction->setEnabled(textField);
     m_copyAction->setEnabled(textField);
@@ -398,5 +403,5 @@ void CMainFrame::UpdateViewMenus() {
 void CMainFrame::RunViewCommand(int button) {
     const CDocTemplate* active = ActiveTemplate();
     if (active && active->buttons[size_t(button)])
-        active->buttons[size_t(button)].run(ActiveFrame()->View());
+        active->buttons[size_t(button)].run(ActiveFrame()->View(), *this);
 }

@@ -310,9 +310,11 @@ void CDreloView::BuildCommands() {
                                QKeySequence(Qt::CTRL | Qt::Key_D), &CDreloView::OnLookupD);
     QAction* workedBefore = Command("CheckB4Action", QStringLiteral("Check if Qso B4\tCtrl+E"),
                                     QKeySequence(Qt::CTRL | Qt::Key_E), &CDreloView::OnCheckWorkedBefore);
-    m_menuCommands = {m_addAction, clear,   rst,     m_actualTimeAction, lookup, change, remove, received,
-                      sent,        markedL, markedD, workedBefore};
-    m_rowCommands = {change, remove, received, sent};
+    QAction* envelopes = Command("PrintEnvelopesAction", QStringLiteral("Print Envelopes"), QKeySequence(),
+                                 &CDreloView::OnPrintEnvelopes);
+    m_menuCommands = {m_addAction, clear,   rst,     m_actualTimeAction, lookup,   change, remove, received,
+                      sent,        markedL, markedD, workedBefore,       envelopes};
+    m_rowCommands = {change, remove, received, sent, envelopes};
 
     m_keyCommands = {Command("SetNowAction", QStringLiteral("Set date and time now\tAlt+F3"),
                              QKeySequence(Qt::ALT | Qt::Key_F3), &CDreloView::OnSetNow),
@@ -570,6 +572,17 @@ void CDreloView::OnQslSentL() {
     const int row = SelectedRow();
     if (row >= 0 && m_model.QslSentToLRow(row))
         Show();
+}
+
+void CDreloView::OnPrintEnvelopes() {
+    const int row = SelectedRow();
+    if (row < 0) {
+        m_prompts->Warn(QStringLiteral("No qso selected!  "));
+        return;
+    }
+    const QStringList lines = m_model.EnvelopeAddressRow(row);
+    if (!lines.isEmpty())
+        Q_EMIT envelopeRequested(lines);
 }
 
 void CDreloView::OnListDoubleClick() {

@@ -144,7 +144,8 @@ TEST_F(EntryForm, CommandsCarryTheirMenuTextsAndKeys) {
                     {"Set Qsl Sent to L\tAlt+L", QKeySequence(Qt::ALT | Qt::Key_L)},
                     {"&Lookup Qso's marked \"L\"\tCtrl+L", QKeySequence(Qt::CTRL | Qt::Key_L)},
                     {"Lookup Qso's marked \"D\"\tCtrl+D", QKeySequence(Qt::CTRL | Qt::Key_D)},
-                    {"Check if Qso B4\tCtrl+E", QKeySequence(Qt::CTRL | Qt::Key_E)}};
+                    {"Check if Qso B4\tCtrl+E", QKeySequence(Qt::CTRL | Qt::Key_E)},
+                    {"Print Envelopes", QKeySequence()}};
     const QList<QAction*> commands = view->MenuCommands();
     ASSERT_EQ(commands.size(), int(std::size(expected)));
     for (int i = 0; i < commands.size(); ++i) {
@@ -157,7 +158,8 @@ TEST_F(EntryForm, CommandsCarryTheirMenuTextsAndKeys) {
     EXPECT_EQ(view->KeyCommands()[1]->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_F6));
     // Nothing that needs a selection or a callsign is offered yet.
     EXPECT_FALSE(Action("AddQsoAction")->isEnabled());
-    for (const char* name : {"ChangeQsoAction", "DeleteQsoAction", "QslRcvdAction", "QslSentLAction"})
+    for (const char* name :
+         {"ChangeQsoAction", "DeleteQsoAction", "QslRcvdAction", "QslSentLAction", "PrintEnvelopesAction"})
         EXPECT_FALSE(Action(name)->isEnabled()) << name;
 }
 
