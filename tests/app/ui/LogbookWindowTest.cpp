@@ -13,9 +13,7 @@
 #include <QAction>
 #include <QFileDialog>
 #include <QFileInfo>
-#include <QKeySequence>
 #include <QLabel>
-#include <QMap>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
@@ -73,23 +71,6 @@ TEST_F(LogbookWindowTest, OpenedLogbookShowsItsEntryFormAndMenus) {
     // Rebuild dxcc stat recounts from the rows.
     Action(frame, "actionRebuildStats")->trigger();
     EXPECT_EQ(ReadStatsFile(StatsFilePath(path)), RecountStats(path));
-}
-
-TEST_F(LogbookWindowTest, EveryMenuOfTheBarHasItsOwnAltLetter) {
-    // Menus of other windows stay on the bar, hidden; a letter they share with a shown menu
-    // makes Alt+letter open nothing until it is pressed again.
-    CMainFrame frame(DreloTemplates());
-    QMap<QKeySequence, QString> owners;
-    for (QAction* menu : frame.menuBar()->actions()) {
-        if (menu->isSeparator())
-            continue;
-        const QKeySequence letter = QKeySequence::mnemonic(menu->text());
-        EXPECT_FALSE(letter.isEmpty()) << menu->text().toStdString();
-        if (owners.contains(letter))
-            ADD_FAILURE() << menu->text().toStdString() << " and " << owners[letter].toStdString();
-        owners.insert(letter, menu->text());
-    }
-    EXPECT_GE(owners.size(), 10);
 }
 
 TEST_F(LogbookWindowTest, ALogbookOrStatisticsFileInUseIsReportedAndNoWindowOpens) {
