@@ -1,4 +1,4 @@
-#include "logging/ui/CAnalyzeListDialog.h"
+#include "logging/ui/CQsoListAnalysisDialog.h"
 
 #include "callsign/Bands.h"
 
@@ -43,7 +43,7 @@ void GroupLine(QGridLayout* grid, QWidget* parent, int row, const QString& title
 
 } // namespace
 
-CAnalyzeListDialog::CAnalyzeListDialog(const ListAnalysis& a, QWidget* parent) : QDialog(parent) {
+CQsoListAnalysisDialog::CQsoListAnalysisDialog(const ListAnalysis& a, QWidget* parent) : QDialog(parent) {
     setObjectName(QStringLiteral("AnalyzeListDialog"));
     setWindowTitle(QStringLiteral("Analyze List"));
 

@@ -5,8 +5,8 @@
 
 // "Analyze List": the QSOs of a list per mode, continent, band and IOTA group, the continents
 // and bands also as bars of their share.
-class CAnalyzeListDialog : public QDialog {
+class CQsoListAnalysisDialog : public QDialog {
     Q_OBJECT
 public:
-    explicit CAnalyzeListDialog(const ListAnalysis& analysis, QWidget* parent = nullptr);
+    explicit CQsoListAnalysisDialog(const ListAnalysis& analysis, QWidget* parent = nullptr);
 };

@@ -7,8 +7,8 @@
 #include "logging/ListAnalysis.h"
 #include "logging/QsoListColumns.h"
 #include "logging/QsoReport.h"
-#include "logging/ui/CAnalyzeListDialog.h"
 #include "logging/ui/CEditQsoDialog.h"
+#include "logging/ui/CQsoListAnalysisDialog.h"
 #include "logging/ui/DateColumnFit.h"
 #include "logging/ui/DesktopMail.h"
 #include "logging/ui/WaitCursor.h"
@@ -155,7 +155,7 @@ void CQsoListView::OnAnalyzeList() {
         bar.DestroyStatusProgress();
         bar.SetStatusText(oldText);
     }
-    CAnalyzeListDialog dialog(analysis, this);
+    CQsoListAnalysisDialog dialog(analysis, this);
     dialog.exec();
 }
 
