@@ -1,13 +1,13 @@
-#include "logging/ListAnalysis.h"
 #include "LoggingFixture.h"
+#include "logging/QsoListAnalysis.h"
 
 namespace {
 constexpr int kGermany = 115; // EU
 constexpr int kJapan = 159;   // AS
 } // namespace
 
-TEST(ListAnalysis, CountsModesContinentsBandsAndIota) {
-    ListAnalysis a;
+TEST(QsoListAnalysis, CountsModesContinentsBandsAndIota) {
+    QsoListAnalysis a;
     auto add = [&](const char* call, int entity, int mode, const char* band, int rcvd, const char* iota) {
         QsoRecord q = MakeQso(QLatin1String(call), entity, mode, QLatin1String(band), rcvd);
         q.Iota = QLatin1String(iota);
@@ -44,22 +44,22 @@ TEST(ListAnalysis, CountsModesContinentsBandsAndIota) {
     EXPECT_EQ(a.IotaWorked(0), 0);
 }
 
-TEST(ListAnalysis, PercentagesTruncateAndAnEmptyGroupShowsZero) {
+TEST(QsoListAnalysis, PercentagesTruncateAndAnEmptyGroupShowsZero) {
     EXPECT_EQ(GroupPercent(1, 3), 33);
     EXPECT_EQ(GroupPercent(2, 3), 66);
     EXPECT_EQ(GroupPercent(0, 0), 0);
-    ListAnalysis empty;
-    for (int g = 0; g < ListAnalysis::kContinents; ++g)
+    QsoListAnalysis empty;
+    for (int g = 0; g < QsoListAnalysis::kContinents; ++g)
         EXPECT_EQ(empty.ContinentPercent(g), 0);
-    for (int b = 0; b < ListAnalysis::kBands; ++b)
+    for (int b = 0; b < QsoListAnalysis::kBands; ++b)
         EXPECT_EQ(empty.BandPercent(b), 0);
 }
 
-TEST(ListAnalysis, IotaNumbers) {
+TEST(QsoListAnalysis, IotaNumbers) {
     const struct {
         const char* reference;
         int number;
     } cases[] = {{"EU-005", 5}, {"OC-123", 123}, {"NA-1", 1}, {"AF", 0}, {"SA-01X", 1}};
     for (const auto& c : cases)
-        EXPECT_EQ(ListAnalysis::IotaNumber(QLatin1String(c.reference)), c.number) << c.reference;
+        EXPECT_EQ(QsoListAnalysis::IotaNumber(QLatin1String(c.reference)), c.number) << c.reference;
 }

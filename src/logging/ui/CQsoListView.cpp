@@ -4,7 +4,7 @@
 #include "common/ui/CMultiColumnSortListView.h"
 #include "common/ui/MessageBoxFeedback.h"
 #include "logdb/LogbookRowSource.h"
-#include "logging/ListAnalysis.h"
+#include "logging/QsoListAnalysis.h"
 #include "logging/QsoListColumns.h"
 #include "logging/QsoReport.h"
 #include "logging/ui/CEditQsoDialog.h"
@@ -136,7 +136,7 @@ void CQsoListView::OnSendMail() {
 }
 
 void CQsoListView::OnAnalyzeList() {
-    ListAnalysis analysis;
+    QsoListAnalysis analysis;
     {
         WaitCursor wait;
         NullProgress none;

@@ -1,4 +1,4 @@
-#include "logging/ListAnalysis.h"
+#include "logging/QsoListAnalysis.h"
 
 #include "callsign/Bands.h"
 #include "callsign/DxccEntity.h"
@@ -8,14 +8,14 @@
 
 #include <numeric>
 
-const std::array<const char*, ListAnalysis::kContinents> ListAnalysis::kContinentTitles = {"Eu", "Na", "Sa",
-                                                                                           "Af", "As", "Oc"};
-const std::array<const char*, ListAnalysis::kContinents> ListAnalysis::kIotaContinents = {"AF", "AS", "EU",
-                                                                                          "NA", "OC", "SA"};
+const std::array<const char*, QsoListAnalysis::kContinents> QsoListAnalysis::kContinentTitles = {
+    "Eu", "Na", "Sa", "Af", "As", "Oc"};
+const std::array<const char*, QsoListAnalysis::kContinents> QsoListAnalysis::kIotaContinents = {
+    "AF", "AS", "EU", "NA", "OC", "SA"};
 
 namespace {
 
-int GroupOf(const std::array<const char*, ListAnalysis::kContinents>& groups, const QString& text) {
+int GroupOf(const std::array<const char*, QsoListAnalysis::kContinents>& groups, const QString& text) {
     for (size_t i = 0; i < groups.size(); ++i)
         if (text.compare(QLatin1String(groups[i]), Qt::CaseInsensitive) == 0)
             return int(i);
@@ -28,7 +28,7 @@ int GroupPercent(int count, int sum) {
     return int(qint64(count) * 100 / (sum == 0 ? 1 : sum));
 }
 
-void ListAnalysis::Add(const QsoRecord& qso) {
+void QsoListAnalysis::Add(const QsoRecord& qso) {
     ++m_total;
     if (qso.Mode >= 0 && qso.Mode < kModeCount)
         ++m_modes[size_t(qso.Mode)];
@@ -49,16 +49,16 @@ void ListAnalysis::Add(const QsoRecord& qso) {
     }
 }
 
-int ListAnalysis::ContinentPercent(int group) const {
+int QsoListAnalysis::ContinentPercent(int group) const {
     return GroupPercent(m_continents[size_t(group)],
                         std::accumulate(m_continents.begin(), m_continents.end(), 0));
 }
 
-int ListAnalysis::BandPercent(int band) const {
+int QsoListAnalysis::BandPercent(int band) const {
     return GroupPercent(m_bands[size_t(band)], std::accumulate(m_bands.begin(), m_bands.end(), 0));
 }
 
-int ListAnalysis::IotaNumber(const QString& reference) {
+int QsoListAnalysis::IotaNumber(const QString& reference) {
     QString digits;
     for (QChar c : reference)
         if (!QStringLiteral("AFSEUNOC-").contains(c))

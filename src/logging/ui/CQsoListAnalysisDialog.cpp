@@ -43,7 +43,7 @@ void GroupLine(QGridLayout* grid, QWidget* parent, int row, const QString& title
 
 } // namespace
 
-CQsoListAnalysisDialog::CQsoListAnalysisDialog(const ListAnalysis& a, QWidget* parent) : QDialog(parent) {
+CQsoListAnalysisDialog::CQsoListAnalysisDialog(const QsoListAnalysis& a, QWidget* parent) : QDialog(parent) {
     setObjectName(QStringLiteral("AnalyzeListDialog"));
     setWindowTitle(QStringLiteral("Analyze List"));
 
@@ -71,22 +71,22 @@ CQsoListAnalysisDialog::CQsoListAnalysisDialog(const ListAnalysis& a, QWidget* p
 
     auto* continents = new QGroupBox(QStringLiteral("Continents"), this);
     auto* continentGrid = new QGridLayout(continents);
-    for (int g = 0; g < ListAnalysis::kContinents; ++g)
-        GroupLine(continentGrid, continents, g, QLatin1String(ListAnalysis::kContinentTitles[size_t(g)]),
+    for (int g = 0; g < QsoListAnalysis::kContinents; ++g)
+        GroupLine(continentGrid, continents, g, QLatin1String(QsoListAnalysis::kContinentTitles[size_t(g)]),
                   QStringLiteral("Continent"), a.ContinentCount(g), a.ContinentPercent(g));
 
     auto* bands = new QGroupBox(QStringLiteral("Bands"), this);
     auto* bandGrid = new QGridLayout(bands);
-    for (int b = 0; b < ListAnalysis::kBands; ++b)
+    for (int b = 0; b < QsoListAnalysis::kBands; ++b)
         GroupLine(bandGrid, bands, b, BandText(b), QStringLiteral("Band"), a.BandCount(b), a.BandPercent(b));
 
     auto* iota = new QGroupBox(QStringLiteral("IOTA"), this);
     auto* iotaGrid = new QGridLayout(iota);
     iotaGrid->addWidget(new QLabel(QStringLiteral("worked"), iota), 0, 1, Qt::AlignRight);
     iotaGrid->addWidget(new QLabel(QStringLiteral("confirmed"), iota), 0, 2, Qt::AlignRight);
-    for (int g = 0; g < ListAnalysis::kContinents; ++g) {
-        iotaGrid->addWidget(new QLabel(QLatin1String(ListAnalysis::kIotaContinents[size_t(g)]), iota), g + 1,
-                            0);
+    for (int g = 0; g < QsoListAnalysis::kContinents; ++g) {
+        iotaGrid->addWidget(new QLabel(QLatin1String(QsoListAnalysis::kIotaContinents[size_t(g)]), iota),
+                            g + 1, 0);
         iotaGrid->addWidget(Number(iota, QStringLiteral("IotaWorked%1").arg(g), a.IotaWorked(g)), g + 1, 1);
         iotaGrid->addWidget(Number(iota, QStringLiteral("IotaConfirmed%1").arg(g), a.IotaConfirmed(g)), g + 1,
                             2);

@@ -1,5 +1,5 @@
 #pragma once
-#include "logging/ListAnalysis.h"
+#include "logging/QsoListAnalysis.h"
 
 #include <QDialog>
 
@@ -8,5 +8,5 @@
 class CQsoListAnalysisDialog : public QDialog {
     Q_OBJECT
 public:
-    explicit CQsoListAnalysisDialog(const ListAnalysis& analysis, QWidget* parent = nullptr);
+    explicit CQsoListAnalysisDialog(const QsoListAnalysis& analysis, QWidget* parent = nullptr);
 };

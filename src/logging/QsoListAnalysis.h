@@ -8,7 +8,7 @@
 struct QsoRecord;
 
 // The counts of the "Analyze List" dialog over the rows of a QSO list.
-class ListAnalysis {
+class QsoListAnalysis {
 public:
     static constexpr int kContinents = 6;
     static constexpr int kBands = 11;
