@@ -13,6 +13,7 @@
 #include "logging/EntryTextRules.h"
 #include "logging/FormPrompts.h"
 #include "logging/LogbookPeers.h"
+#include "logging/QsoLookups.h"
 #include "stats/CDreloDoc.h"
 
 const QString QsoEntryModel::kLatestTitle = QStringLiteral("   Your latest qso's (shortkey Ctrl+F6)");
@@ -72,11 +73,15 @@ void QsoEntryModel::LeaveCall() {
         return;
     m_leavingCall = true;
     CheckWorkedBefore();
+    if (m_lookups)
+        FillFromCallbook(*m_lookups, m_fields);
     m_fields.cqZone = EntityCqZoneText(m_fields.entity);
     ShowEntityLines(m_fields.entity);
     if (!m_fields.call.isEmpty())
         ListQsos(false);
     ShowCount();
+    if (m_lookups)
+        FillFromQslManagers(*m_lookups, m_fields);
     ApplySubdivision();
     RememberLast();
     m_callChanged = false;

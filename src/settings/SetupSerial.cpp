@@ -17,7 +17,8 @@ const QStringList& SetupSerial::StopBitsChoices() {
     return list;
 }
 const QStringList& SetupSerial::Transceivers() {
-    static const QStringList list{"FT-1000mp", "Kenwood", "FT-990", "FT-897", "FT-817", "FT-890"};
+    static const QStringList list{
+        "FT-1000mp", "Kenwood", "FT-990", "FT-897", "FT-817", "FT-890", "Hamlib rigctld (network)"};
     return list;
 }
 QString SetupSerial::DefaultInternet() {
@@ -37,7 +38,9 @@ void AddPort(FieldTable<SetupSerial>& table, const QString& n, SerialPortSetting
         .Choice("DataBits" + n, MemberOf(port, &SerialPortSettings::dataBits), "8",
                 SetupSerial::DataBitsChoices())
         .Choice("StopBits" + n, MemberOf(port, &SerialPortSettings::stopBits), stopBits,
-                SetupSerial::StopBitsChoices());
+                SetupSerial::StopBitsChoices())
+        .Text("CommDevice" + n, MemberOf(port, &SerialPortSettings::device), QString(),
+              SetupSerial::kDevicePathLength, nullptr, true);
 }
 
 FieldTable<SetupSerial> MakeFields() {
@@ -46,6 +49,9 @@ FieldTable<SetupSerial> MakeFields() {
     AddPort(table, "2", &SetupSerial::trx, "4800", "2");
     table.Index("Transceiver", &SetupSerial::transceiver, 0, SetupSerial::kTransceiverChoices)
         .Index("PollingSec", &SetupSerial::pollingSec, 5, SetupSerial::kPollingChoices)
+        .Text("RigctldHost", &SetupSerial::rigctldHost, QStringLiteral("localhost"), SetupSerial::kHostLength,
+              nullptr, true)
+        .Number("RigctldPort", &SetupSerial::rigctldPort, 4532, IntLimits{1, 65535})
         .Text("Internet", &SetupSerial::internet, SetupSerial::DefaultInternet(),
               SetupSerial::kInternetLength, nullptr, true);
     return table;

@@ -59,13 +59,17 @@ const std::vector<std::pair<const char*, const char*>> kDefaults = {
     {"Settings/Parity1", "None"},
     {"Settings/DataBits1", "8"},
     {"Settings/StopBits1", "1"},
+    {"Settings/CommDevice1", ""},
     {"Settings/CommPort2", "0"},
     {"Settings/BaudRate2", "4800"},
     {"Settings/Parity2", "None"},
     {"Settings/DataBits2", "8"},
     {"Settings/StopBits2", "2"},
+    {"Settings/CommDevice2", ""},
     {"Settings/Transceiver", "0"},
     {"Settings/PollingSec", "5"},
+    {"Settings/RigctldHost", "localhost"},
+    {"Settings/RigctldPort", "4532"},
     {"Settings/Dxcc", "16383"},
     {"Settings/Cont", "63"},
     {"Settings/ShowNoQso", "0"},
@@ -124,9 +128,10 @@ TEST_F(SettingsTest, EmptyProfileGivesEveryDefaultAndSavesEveryKeyOfTheSevenPage
         ASSERT_TRUE(saved.count(QLatin1String(key)));
         EXPECT_EQ(saved.at(QLatin1String(key)), QLatin1String(value));
     }
-    // 10 + 13 + 9 keys in "Settings", 44 band edges, 15 envelope and 17 label keys; the alerts
-    // are written by their own dialog only.
-    EXPECT_EQ(saved.size(), size_t(32 + 44 + 15 + 17));
+    // 10 + 17 + 9 keys in "Settings" (the serial page's 13 and its two device paths and the
+    // rigctld server), 44 band edges, 15 envelope and 17 label keys; the alerts are written by
+    // their own dialog only.
+    EXPECT_EQ(saved.size(), size_t(36 + 44 + 15 + 17));
     for (const auto& [key, value] : saved)
         EXPECT_FALSE(key.startsWith(QLatin1String("Settings/Alert"))) << key.toStdString();
     EXPECT_FALSE(s.serial.internet.isEmpty());
@@ -224,7 +229,11 @@ TEST_F(SettingsTest, BadProfileValuesLoadAsDefaultsOrNearestLimits) {
         {"[Settings]\nDxcc=-1\n", [](auto& s) { return SetupFilter::Pack(s.filter.dxcc); }, 0x3FFF},
         {"[Settings]\nCont=64\n", [](auto& s) { return SetupFilter::Pack(s.filter.cont); }, 63},
         {"[Settings]\nCommPort2=9\n", [](auto& s) { return s.serial.trx.commPort; }, 0},
-        {"[Settings]\nTransceiver=6\n", [](auto& s) { return s.serial.transceiver; }, 0},
+        {"[Settings]\nTransceiver=7\n", [](auto& s) { return s.serial.transceiver; }, 0},
+        {"[Settings]\nTransceiver=6\n", [](auto& s) { return s.serial.transceiver; }, 6},
+        {"[Settings]\nRigctldPort=70000\n", [](auto& s) { return s.serial.rigctldPort; }, 65535},
+        {"[Settings]\nCommDevice2=\" /dev/ttyUSB0\"\n", [](auto& s) { return s.serial.trx.device; },
+         " /dev/ttyUSB0"},
         {"[Settings]\nPollingSec=20\n", [](auto& s) { return s.serial.pollingSec; }, 5},
         {"[Settings]\nBaudRate1=115200\n", [](auto& s) { return s.serial.packet.baudRate; }, "9600"},
         {"[Settings]\nStopBits2=1.5\n", [](auto& s) { return s.serial.trx.stopBits; }, "1.5"},

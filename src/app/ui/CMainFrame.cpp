@@ -9,6 +9,7 @@
 #include "common/ui/MessageBoxFeedback.h"
 #include "logdb/LogbookFile.h"
 #include "logdb/LogbookSchema.h"
+#include "radio/CatControl.h"
 #include "settings/PrefixOverrideFile.h"
 #include "settings/ui/CSetupPage.h"
 #include "settings/ui/ManagePrefixDialog.h"
@@ -104,7 +105,7 @@ void CMainFrame::LoadSettings() {
     QSettings settings;
     m_settings.Load(settings);
     m_recent.Load(settings);
-    // The transceiver port (CommPort2) is opened by the serial-port code when it is built.
+    CreateTransceiver();
     PrefixOverrideFile::ApplyToLiveLists(PrefixOverrideFile::DefaultPath());
 }
 
@@ -257,8 +258,10 @@ void CMainFrame::OnSettingsApplied() {
     if (settings.status() != QSettings::NoError)
         m_feedback->ShowMessage(
             QStringLiteral("The settings could not be stored in %1.").arg(settings.fileName()));
-    if (storedTrxPort != m_settings.serial.trx.commPort)
+    const bool trxPortChanged = storedTrxPort != m_settings.serial.trx.commPort;
+    if (trxPortChanged)
         Q_EMIT TransceiverPortChanged(m_settings.serial.trx.commPort);
+    ApplyTransceiverSettings(trxPortChanged);
     UpdateCommandStates();
     Q_EMIT SettingsApplied();
 }

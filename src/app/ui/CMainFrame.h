@@ -16,6 +16,8 @@
 
 class CChildFrame;
 class CDreloDoc;
+class CatControl;
+struct TrxReading;
 class QLabel;
 class QMdiArea;
 class QMenu;
@@ -44,6 +46,7 @@ public:
     CDreloDoc* ActiveLogbook() const override;
     CDreloDoc* LogbookOf(QObject* document) const override;
     void SetLogbookButtonChecked(LogbookButton button, bool on) override;
+    CatControl* Transceiver() override { return m_cat.get(); }
 
     const RecentFileList& RecentFiles() const { return m_recent; }
     QMdiArea* MdiArea() const { return m_mdi; }
@@ -70,6 +73,7 @@ public:
     // The single window of a tool kind: opened (with path, or a new document) on first use,
     // restored and activated afterwards.
     CChildFrame* ShowToolWindow(int kind, const QString& path = QString()) override;
+    QObject* ToolDocument(int kind) const override;
     // Makes a frame of the kind around a new view of the document. The main frame owns the
     // document from then on and deletes it when its last frame closes.
     CChildFrame* CreateChildFrame(int kind, QObject* document);
@@ -105,6 +109,9 @@ public:
     void SetFeedback(std::unique_ptr<UserFeedback> feedback);
     // Writes the settings back after the setup sheet was applied.
     void OnSettingsApplied();
+    // A transceiver reading goes into every open entry form: the mode (unless the form shows
+    // PSK31), the frequency and its band.
+    void ApplyTrxReading(const TrxReading& reading);
 
 Q_SIGNALS:
     // The setup sheet was applied and its settings are stored (the transceiver polling
@@ -137,6 +144,10 @@ private:
     void CreateStatusBar();
     void BuildMenus();
     void LoadSettings();
+    // The transceiver: made with the settings, its port opened (Attention box when it cannot be).
+    void CreateTransceiver();
+    // After the setup sheet: the new settings, and the port opened again when it changed.
+    void ApplyTransceiverSettings(bool portChanged);
     void UpdateCommandStates();
     void UpdateViewMenus();
     void UpdateRecentFileMenu();
@@ -170,6 +181,7 @@ private:
     RecentFileList m_recent;
     std::unique_ptr<UserFeedback> m_feedback;
     std::unique_ptr<QPrinter> m_printer;
+    std::unique_ptr<CatControl> m_cat; // the transceiver, with its port TrxPort
     QStringList m_envelopeAddress; // for the next envelope window
     QMdiArea* m_mdi;
     QLabel* m_statusText = nullptr;

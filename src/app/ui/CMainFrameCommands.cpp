@@ -5,6 +5,7 @@
 #include "callsign/ui/CGridDialog.h"
 #include "common/AppDirectory.h"
 #include "common/ui/CChildFrame.h"
+#include "radio/CatControl.h"
 
 #include <QApplication>
 #include <QLineEdit>
@@ -54,10 +55,7 @@ const ToolWindowInfo kToolWindows[] = {
     {kKindDxCluster, "&Dx Cluster", Qt::SHIFT | Qt::Key_F9, nullptr,
      [](MainFrameHost& host) { return host.SocketsAvailable(); }},
     {kKindTransceiver, "&Transceiver", Qt::CTRL | Qt::ALT | Qt::Key_T, nullptr,
-     [](MainFrameHost& host) {
-         const SetupSerial& serial = host.Settings().serial;
-         return serial.trx.commPort != 0 && serial.transceiver <= 1;
-     }},
+     [](MainFrameHost& host) { return HasTransceiverWindow(host.Settings().serial); }},
     {kKindPsk, "Psk31 &Mode", Qt::CTRL | Qt::Key_3, nullptr, nullptr},
     {kKindInternet, "&Internet", Qt::CTRL | Qt::Key_I, nullptr, nullptr},
 };

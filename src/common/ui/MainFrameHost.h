@@ -4,6 +4,7 @@
 
 class CChildFrame;
 class CDreloDoc;
+class CatControl;
 class ProgressReporter;
 class QObject;
 class QPrinter;
@@ -57,6 +58,13 @@ public:
     virtual CDreloDoc* ActiveLogbook() const = 0;
     // The logbook a window's document holds, or nullptr when it is no logbook.
     virtual CDreloDoc* LogbookOf(QObject* document) const = 0;
+
+    // The transceiver (radio/CatControl.h): reading, polling, tuning to spots. Never nullptr in
+    // the program.
+    virtual CatControl* Transceiver() = 0;
+    // The document of the open window of a tool kind (the QSL-manager database, ...), or nullptr
+    // when none is open.
+    virtual QObject* ToolDocument(int kind) const = 0;
 
     // Ticks or clears a two-state button of the "Logbook" bar (Actual Time).
     virtual void SetLogbookButtonChecked(LogbookButton button, bool on) = 0;

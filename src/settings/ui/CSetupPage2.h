@@ -3,6 +3,7 @@
 
 class QComboBox;
 class QLineEdit;
+class RangeSpinBox;
 
 // "Serial port": the packet terminal's port on the left, the transceiver's on the right.
 class CSetupPage2 : public CSetupPageBase {
@@ -17,6 +18,7 @@ private:
         QComboBox* parity;
         QComboBox* dataBits;
         QComboBox* stopBits;
+        QLineEdit* device; // the device path of "com N"; empty = /dev/ttyS(N-1)
     };
     PortControls MakePort(const QString& n, const QString& noPort);
 
@@ -24,5 +26,7 @@ private:
     PortControls m_trx;
     QComboBox* m_transceiver;
     QComboBox* m_polling;
+    QLineEdit* m_rigctldHost;
+    RangeSpinBox* m_rigctldPort;
     QLineEdit* m_internet;
 };

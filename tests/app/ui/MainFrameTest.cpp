@@ -1,4 +1,5 @@
 #include "GuiTestSupport.h"
+#include "support/PseudoTerminal.h"
 
 #include "common/UserFeedback.h"
 #include "common/ui/CChildFrame.h"
@@ -114,8 +115,8 @@ TEST_F(MainFrameTest, BarsMenusAndStatusBarAsTheProgramShowsThem) {
 
     // No window that is not built has a command.
     EXPECT_EQ(MenuTexts(TopMenu(frame, QStringLiteral("&Utility"))),
-              (QStringList{"&Backup", "&Manage Dxcc pfx", "&Grid Locator", "Make a new index",
-                           "Rebuild dxcc stat", "Check logbook"}));
+              (QStringList{"&Transceiver", "Get trx freq", "&Qslmanager db", "&Backup", "&Manage Dxcc pfx",
+                           "&Grid Locator", "Make a new index", "Rebuild dxcc stat", "Check logbook"}));
     EXPECT_EQ(MenuTexts(TopMenu(frame, QStringLiteral("&File"))),
               (QStringList{"&New", "&Open...", "&Setup", "&Print...", "Print Pre&view", "Print Set&up...",
                            "E&xit"}));
@@ -186,18 +187,20 @@ TEST_F(MainFrameTest, StatusProgressAndStatusText) {
 }
 
 TEST_F(MainFrameTest, ToolWindowCommandsFollowTheSettings) {
+    PseudoTerminal trxPort; // the frame opens the transceiver's port
     {
         QSettings settings;
         settings.setValue("Settings/CommPort2", 2);
+        settings.setValue("Settings/CommDevice2", trxPort.DevicePath());
         settings.setValue("Settings/Transceiver", 2);
         settings.setValue("Settings/CommPort1", 0);
     }
     CMainFrame frame(TestTemplates());
     QMenu* utility = TopMenu(frame, QStringLiteral("&Utility"));
     EXPECT_EQ(MenuTexts(utility),
-              (QStringList{"&Qslmanager db", "&Packet Tnc", "&Dx Cluster", "&Transceiver", "Psk31 &Mode",
-                           "&Internet", "&Backup", "&Manage Dxcc pfx", "&Grid Locator", "Make a new index",
-                           "Rebuild dxcc stat", "Check logbook"}));
+              (QStringList{"&Qslmanager db", "&Packet Tnc", "&Dx Cluster", "&Transceiver", "Get trx freq",
+                           "Psk31 &Mode", "&Internet", "&Backup", "&Manage Dxcc pfx", "&Grid Locator",
+                           "Make a new index", "Rebuild dxcc stat", "Check logbook"}));
     Q_EMIT utility->aboutToShow();
     auto enabled = [&](int kind) {
         return frame.findChild<QAction*>(QStringLiteral("actionToolWindow%1").arg(kind))->isEnabled();
@@ -508,7 +511,9 @@ TEST_F(MainFrameTest, AppliedSettingsAreStoredAndATransceiverPortChangeIsAnnounc
     frame.Settings().serial.trx.baudRate = QStringLiteral("9600"); // speed alone: port stays
     frame.OnSettingsApplied();
     EXPECT_TRUE(portChanges.isEmpty());
+    PseudoTerminal trxPort; // the frame opens the transceiver's new port
     frame.Settings().serial.trx.commPort = 4;
+    frame.Settings().serial.trx.device = trxPort.DevicePath();
     frame.Settings().main.latitude = QStringLiteral("51.5");
     frame.OnSettingsApplied();
     EXPECT_EQ(portChanges, QList<int>{4});

@@ -1,4 +1,5 @@
 #include "GuiTestSupport.h"
+#include "support/PseudoTerminal.h"
 
 #include "settings/ui/CEtchedLabel.h"
 #include "settings/ui/CSetupPage.h"
@@ -34,12 +35,14 @@ QStringList Items(QComboBox* combo) {
 }
 
 TEST_F(SetupSheetTest, SevenPagesShowTheLoadedSettings) {
+    PseudoTerminal trxDevice; // the frame opens the transceiver's port
     {
         QSettings settings;
         settings.setValue("Settings/Callname", "PA3XYZ");
         settings.setValue("Settings/LinesPerPage", 60);
         settings.setValue("Settings/Dxcc", 3);
         settings.setValue("Settings/CommPort2", 2);
+        settings.setValue("Settings/CommDevice2", trxDevice.DevicePath());
         settings.setValue("BandEdge/20Ssb", 14150);
         settings.setValue("NAW_gegevens/Naam", "J. Jansen");
         settings.setValue("Label_gegevens/aantalQsoPerLabel", 2);
@@ -77,13 +80,19 @@ TEST_F(SetupSheetTest, SevenPagesShowTheLoadedSettings) {
     EXPECT_EQ(trxPort->currentText(), QStringLiteral("com 2"));
     EXPECT_EQ(Items(trxPort).first(), QStringLiteral("No Radio"));
     EXPECT_EQ(Items(trxPort).last(), QStringLiteral("com 8"));
+    // Under each column the device of its port; the rigctld server under the transceiver's.
+    EXPECT_EQ(Control<QLineEdit>(&sheet, "CommDevice2")->text(), trxDevice.DevicePath());
+    EXPECT_EQ(Control<QLineEdit>(&sheet, "CommDevice1")->text(), QString());
+    EXPECT_EQ(Control<QLineEdit>(&sheet, "RigctldHost")->text(), QStringLiteral("localhost"));
+    EXPECT_EQ(Control<RangeSpinBox>(&sheet, "RigctldPort")->value(), 4532);
     EXPECT_EQ(Items(Control<QComboBox>(&sheet, "CommPort1")).first(), QStringLiteral("No Packet"));
     EXPECT_EQ(Items(Control<QComboBox>(&sheet, "BaudRate1")),
               (QStringList{"19200", "9600", "4800", "2400", "1200", "300"}));
     EXPECT_EQ(Control<QComboBox>(&sheet, "BaudRate2")->currentText(), QStringLiteral("4800"));
     EXPECT_EQ(Control<QComboBox>(&sheet, "StopBits2")->currentText(), QStringLiteral("2"));
     EXPECT_EQ(Items(Control<QComboBox>(&sheet, "Transceiver")),
-              (QStringList{"FT-1000mp", "Kenwood", "FT-990", "FT-897", "FT-817", "FT-890"}));
+              (QStringList{"FT-1000mp", "Kenwood", "FT-990", "FT-897", "FT-817", "FT-890",
+                           "Hamlib rigctld (network)"}));
     EXPECT_EQ(Items(Control<QComboBox>(&sheet, "PollingSec")).size(), 20);
     EXPECT_EQ(Control<QComboBox>(&sheet, "PollingSec")->currentText(), QStringLiteral("6"));
     EXPECT_EQ(Items(Control<QComboBox>(&sheet, "DateFormat")).last(), QStringLiteral("CCYY/MM/DD"));
@@ -108,11 +117,13 @@ TEST_F(SetupSheetTest, SevenPagesShowTheLoadedSettings) {
 }
 
 TEST_F(SetupSheetTest, ApplyStoresEveryPageAndOkClosesTheSheet) {
+    PseudoTerminal trxPort; // the device the transceiver's new port names
     CMainFrame frame;
     frame.show();
     QList<int> portChanges;
     QObject::connect(&frame, &CMainFrame::TransceiverPortChanged, [&](int port) { portChanges << port; });
     bool storedAtApply = false;
+    QString portBox;
     OnNextModal([&](QWidget* w) {
         auto* sheet = qobject_cast<CSetupPage*>(w);
         ASSERT_NE(sheet, nullptr);
@@ -121,6 +132,8 @@ TEST_F(SetupSheetTest, ApplyStoresEveryPageAndOkClosesTheSheet) {
         Control<QLineEdit>(sheet, "CallbookDrive")->setText("E");
         Control<QLineEdit>(sheet, "Latitude")->setText("52.25");
         Control<QComboBox>(sheet, "CommPort2")->setCurrentIndex(3);
+        Control<QLineEdit>(sheet, "CommDevice2")->setText(trxPort.DevicePath());
+        // A pseudo-terminal refuses parity: the port's error box that follows is closed.
         Control<QComboBox>(sheet, "Parity2")->setCurrentText("Even");
         Control<QComboBox>(sheet, "PollingSec")->setCurrentIndex(19);
         Control<QCheckBox>(sheet, "Dxcc5")->click();
@@ -133,6 +146,10 @@ TEST_F(SetupSheetTest, ApplyStoresEveryPageAndOkClosesTheSheet) {
         Control<QCheckBox>(sheet, "ShowSender")->click();
         Control<RangeSpinBox>(sheet, "aantalQsoPerLabel")->setValue(3);
         Control<QRadioButton>(sheet, "LabelLofD1")->click();
+        OnNextModal([&](QWidget* box) {
+            portBox = box->objectName() + ":" + BoxText(box);
+            ClickBox(box, QMessageBox::Ok);
+        });
         Control<QPushButton>(sheet, "ApplyButton")->click();
         EXPECT_FALSE(Control<QPushButton>(sheet, "ApplyButton")->isEnabled());
         storedAtApply = QSettings().value("Settings/Callname").toString() == QLatin1String("PA3XYZ");
@@ -142,17 +159,31 @@ TEST_F(SetupSheetTest, ApplyStoresEveryPageAndOkClosesTheSheet) {
     frame.findChild<QAction*>(QStringLiteral("actionSetup"))->trigger();
     EXPECT_TRUE(storedAtApply);
     EXPECT_EQ(portChanges, QList<int>{3}); // once: OK found the port already stored
+    // The new port was opened at Apply, and only then: its refused parity was reported once.
+    EXPECT_TRUE(
+        portBox.startsWith("SerialErrorBox:WARNING:  setParity() Failed with the following error: \n"))
+        << portBox.toStdString();
+    EXPECT_TRUE(portBox.endsWith("\nPort: 3\n")) << portBox.toStdString();
 
     QSettings settings;
     const std::vector<std::pair<const char*, QVariant>> expected = {
-        {"Settings/Callname", "PA3XYZ"},    {"Settings/LinesPerPage", 120},
-        {"Settings/CallbookDrive", "E:\\"}, {"Settings/Latitude", "52.25"},
-        {"Settings/CommPort2", 3},          {"Settings/Parity2", "Even"},
-        {"Settings/PollingSec", 19},        {"Settings/Dxcc", (0x3FFF & ~32) | 0x8000},
-        {"Settings/Cont", 63 & ~4},         {"Settings/Opstarten", 1},
-        {"BandEdge/160Cw", 1840},           {"BandEdge/2H", 146000},
-        {"NAW_gegevens/VanBoven", 25},      {"NAW_gegevens/ShowSender", 0},
-        {"NAW_gegevens/Naam", "J. Jansen"}, {"Label_gegevens/aantalQsoPerLabel", 3},
+        {"Settings/Callname", "PA3XYZ"},
+        {"Settings/LinesPerPage", 120},
+        {"Settings/CallbookDrive", "E:\\"},
+        {"Settings/Latitude", "52.25"},
+        {"Settings/CommPort2", 3},
+        {"Settings/Parity2", "Even"},
+        {"Settings/CommDevice2", trxPort.DevicePath()},
+        {"Settings/PollingSec", 19},
+        {"Settings/Dxcc", (0x3FFF & ~32) | 0x8000},
+        {"Settings/Cont", 63 & ~4},
+        {"Settings/Opstarten", 1},
+        {"BandEdge/160Cw", 1840},
+        {"BandEdge/2H", 146000},
+        {"NAW_gegevens/VanBoven", 25},
+        {"NAW_gegevens/ShowSender", 0},
+        {"NAW_gegevens/Naam", "J. Jansen"},
+        {"Label_gegevens/aantalQsoPerLabel", 3},
         {"Label_gegevens/LabelLofD", 1},
     };
     for (const auto& [key, value] : expected)

@@ -145,6 +145,7 @@ TEST_F(EntryForm, CommandsCarryTheirMenuTextsAndKeys) {
                     {"&Lookup Qso's marked \"L\"\tCtrl+L", QKeySequence(Qt::CTRL | Qt::Key_L)},
                     {"Lookup Qso's marked \"D\"\tCtrl+D", QKeySequence(Qt::CTRL | Qt::Key_D)},
                     {"Check if Qso B4\tCtrl+E", QKeySequence(Qt::CTRL | Qt::Key_E)},
+                    {"&Callbook lookup\tF2", Qt::Key_F2},
                     {"Print Envelopes", QKeySequence()}};
     const QList<QAction*> commands = view->MenuCommands();
     ASSERT_EQ(commands.size(), int(std::size(expected)));

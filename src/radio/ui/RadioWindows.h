@@ -1,0 +1,6 @@
+#pragma once
+
+class WindowKindRegistry;
+
+// The transceiver window and the "Get trx freq" command.
+void RegisterRadioWindows(WindowKindRegistry& registry);
