@@ -67,7 +67,7 @@ int LogbookRowSource::rowCount(const QModelIndex& parent) const {
 }
 
 bool LogbookRowSource::RunQuery(const QByteArrayList& order, ProgressReporter* progress,
-                                std::vector<DaoBookmark>* rows) {
+                                std::vector<DaoBookmark>* rows, bool scanTable) {
     DaoDatabase* db = m_table ? m_table->Database() : nullptr;
     if (!db || !db->IsOpen() || !m_reader.IsOpen()) {
         m_lastError = QStringLiteral("The logbook is not open.");
@@ -77,7 +77,8 @@ bool LogbookRowSource::RunQuery(const QByteArrayList& order, ProgressReporter* p
     const QByteArray where = m_query.where.isEmpty() ? QByteArray() : " WHERE " + m_query.where;
     const bool byDate = progress && m_query.dateProgress;
     SqliteStatement stmt(db->Handle(), "SELECT rowid" + QByteArray(byDate ? ", [Date]" : "") + " FROM " +
-                                           table + where + " ORDER BY " + order.join(", "));
+                                           table + (scanTable ? " NOT INDEXED" : "") + where + " ORDER BY " +
+                                           order.join(", "));
     if (!stmt.IsValid()) {
         m_lastError = stmt.PrepareError();
         return false;
@@ -150,6 +151,19 @@ void LogbookRowSource::Clear() {
     SetBookmarks({});
 }
 
+bool LogbookRowSource::ListHoldsMuchOfTheTable() const {
+    // A date condition would walk the date index and fetch each row it names from wherever it
+    // lies in the file: for a list of most of a large logbook that costs several times a plain
+    // pass over the table. A short list keeps the index.
+    DaoDatabase* db = m_table ? m_table->Database() : nullptr;
+    if (!db || !db->IsOpen())
+        return false;
+    SqliteStatement highest(db->Handle(), "SELECT max(rowid) FROM " + QuoteIdentifier(m_table->Name()));
+    if (!highest.IsValid() || highest.Step() != SQLITE_ROW || highest.ColumnIsNull(0))
+        return false;
+    return double(m_rows.size()) * 8 >= highest.ColumnDouble(0);
+}
+
 bool LogbookRowSource::SortRows(int column, Qt::SortOrder order) {
     if (!m_hasQuery || column < 0 || size_t(column) >= m_columns.size() ||
         m_columns[size_t(column)].orderBy.isEmpty())
@@ -160,7 +174,7 @@ bool LogbookRowSource::SortRows(int column, Qt::SortOrder order) {
     // Rows equal in the column keep the list's own order between them.
     terms += m_query.order;
     std::vector<DaoBookmark> sorted;
-    if (!RunQuery(terms, nullptr, &sorted))
+    if (!RunQuery(terms, nullptr, &sorted, ListHoldsMuchOfTheTable()))
         return false;
     m_rows = std::move(sorted);
     DropCache();

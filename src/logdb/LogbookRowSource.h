@@ -91,7 +91,11 @@ private:
     static constexpr int kPageRows = 64;
     static constexpr size_t kCachedPages = 48;
 
-    bool RunQuery(const QByteArrayList& order, ProgressReporter* progress, std::vector<DaoBookmark>* rows);
+    // scanTable: read the table in its own order and let the sort follow, rather than walk an
+    // index of the condition and fetch every row it names.
+    bool RunQuery(const QByteArrayList& order, ProgressReporter* progress, std::vector<DaoBookmark>* rows,
+                  bool scanTable = false);
+    bool ListHoldsMuchOfTheTable() const;
     const Page* PageOf(int row) const;
     std::unique_ptr<QsoRecord> Read(DaoBookmark bookmark) const;
     void DropCache();

@@ -4,6 +4,7 @@
 #include "callsign/EntityResolver.h"
 #include "callsign/QslStates.h"
 #include "callsign/SignalReports.h"
+#include "logging/ContestList.h"
 #include "logging/EntrySettings.h"
 #include "logging/EntryTextRules.h"
 #include "logging/FormPrompts.h"
@@ -38,6 +39,7 @@ QsoEntryModel::AddResult QsoEntryModel::AddQso() {
         return AddResult::Failed;
     }
     m_lastAdded = qso;
+    AddToContests(m_doc, qso);
     m_list.Prepend(ListedQsoOf(m_doc->QsoSet()->GetLastModifiedBookmark(), qso));
     if (m_fields.entity > 0)
         ComputeWorkedLines(m_fields.entity);
@@ -92,6 +94,10 @@ void QsoEntryModel::Lookup() {
     ShowEntityLines(m_fields.entity);
     ListQsos(false);
     ShowCount();
+}
+
+void QsoEntryModel::CheckWorkedBefore() {
+    CheckContestsWorkedBefore(m_doc, m_fields.call, m_fields.band, m_fields.mode);
 }
 
 void QsoEntryModel::LookupMarked(int qslSentState) {

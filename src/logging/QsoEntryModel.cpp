@@ -8,9 +8,11 @@
 #include "callsign/SignalReports.h"
 #include "callsign/SubdivisionOfCall.h"
 #include "callsign/SubdivisionTable.h"
+#include "logging/ContestList.h"
 #include "logging/EntrySettings.h"
 #include "logging/EntryTextRules.h"
 #include "logging/FormPrompts.h"
+#include "logging/LogbookPeers.h"
 #include "logging/QsoLookups.h"
 #include "stats/CDreloDoc.h"
 
@@ -21,6 +23,11 @@ QsoEntryModel::QsoEntryModel(CDreloDoc* doc, EntrySettings* settings, FormPrompt
     : m_doc(doc), m_settings(settings), m_prompts(prompts), m_clock(&QDateTime::currentDateTime),
       m_listTitle(kEarlierTitle) {
     EmptyEntityLines();
+    LogbookPeers::AddEntryForm(doc, this);
+}
+
+QsoEntryModel::~QsoEntryModel() {
+    LogbookPeers::RemoveEntryForm(this);
 }
 
 void QsoEntryModel::Open() {
@@ -65,6 +72,7 @@ void QsoEntryModel::LeaveCall() {
     if (!m_callChanged || m_leavingCall)
         return;
     m_leavingCall = true;
+    CheckWorkedBefore();
     if (m_lookups)
         FillFromCallbook(*m_lookups, m_fields);
     m_fields.cqZone = EntityCqZoneText(m_fields.entity);

@@ -29,6 +29,9 @@ public:
     enum class DeleteResult { NotDeleted, Deleted, LogbookEmptied };
 
     QsoEntryModel(CDreloDoc* doc, EntrySettings* settings, FormPrompts* prompts);
+    ~QsoEntryModel();
+    QsoEntryModel(const QsoEntryModel&) = delete;
+    QsoEntryModel& operator=(const QsoEntryModel&) = delete;
 
     // The callbook and the QSL-manager database asked when the callsign field is left; none
     // without lookups.
@@ -93,6 +96,9 @@ public:
     void ListLatest();
     void Lookup();
     void LookupMarked(int qslSentState);
+    // Ctrl+E (and the first step of leaving the callsign field): the contest windows of the
+    // logbook say whether the callsign was worked before on this band and mode.
+    void CheckWorkedBefore();
 
     // Commands on a row of the list. Each moves the record set to the row's QSO first and does
     // nothing when that row is no longer in the logbook.

@@ -93,6 +93,29 @@ TEST_F(LogbookRows, SortsThroughTheDatabaseByTheColumnsExpressions) {
     EXPECT_EQ(source->SortColumn(), 0);
 }
 
+TEST_F(LogbookRows, AShortListOfALargeTableSortsAlikeThroughTheDateIndex) {
+    // Forty later QSOs make the five of the condition a short list of the table.
+    for (int i = 0; i < 40; ++i)
+        Add("ZZ9ZZ", "10", 46000 + i);
+    LogbookQuery query = ByDate();
+    query.where = "[Date] >= ?1 AND [Date] < ?2";
+    query.parameters = {45000.0, 45005.0};
+    ASSERT_TRUE(source->Select(query));
+    const struct {
+        int column;
+        Qt::SortOrder order;
+        QStringList calls;
+    } cases[] = {
+        {1, Qt::AscendingOrder, {"W1AW", "PA3ABC", "K1ABC", "G4ABC", "DL1XX"}},
+        {1, Qt::DescendingOrder, {"DL1XX", "G4ABC", "PA3ABC", "K1ABC", "W1AW"}},
+        {0, Qt::DescendingOrder, {"W1AW", "PA3ABC", "K1ABC", "G4ABC", "DL1XX"}},
+    };
+    for (const auto& c : cases) {
+        source->sort(c.column, c.order);
+        EXPECT_EQ(Calls(), c.calls) << c.column << " " << c.order;
+    }
+}
+
 TEST_F(LogbookRows, SelectionFollowsItsRowThroughADatabaseSort) {
     ASSERT_TRUE(source->Select(ByDate()));
     QItemSelectionModel selection(source.get());

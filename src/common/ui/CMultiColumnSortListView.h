@@ -1,9 +1,10 @@
 #pragma once
+#include "common/ListRowSource.h"
+
 #include <QList>
+#include <QPointer>
 #include <QString>
 #include <QTableView>
-
-class ListRowSource;
 
 // The shared sortable list: a report-style list with grid lines, whole-row selection and
 // movable column titles over a ListRowSource. Clicking a column title sorts by that column
@@ -45,5 +46,5 @@ private:
     void OnHeaderClicked(int column);
 
     QString m_listName;
-    ListRowSource* m_source = nullptr;
+    QPointer<ListRowSource> m_source; // a source that goes first is noticed
 };

@@ -12,7 +12,7 @@ const std::array<WindowKind, kWindowKindCount> kKinds{{
     {"CDxListFrame", "QsoListView", 0, 0, true},
     {"CTransceiverFrame", "TransceiverView", 0, 0, false},
     {"CInetFrame", "InetView", 777, 435, false},
-    {"CQsoAndQslFrame", "QsoAndQsl", 0, 0, true},
+    {"CQsoAndQslFrame", "QsoAndQsl", 534, 437, true},
     {"CDxListFrame", "AwardListView", 0, 0, true},
     {"CEnvelopFrame", "EnvelopView", 777, 435, true},
     {"CDxListFrame", "DxccListView", 0, 0, true},
@@ -21,7 +21,7 @@ const std::array<WindowKind, kWindowKindCount> kKinds{{
     {"CQslMgrFrame", "QslMgrView", 0, 0, false},
     {"CDxClusterFrame", nullptr, 0, 0, false},
     {"CDevAVEFrame", nullptr, 0, 0, false},
-    {"CContestFrame", "ContestView", 0, 0, true},
+    {"CContestFrame", "ContestView", 400, 500, true},
 }};
 } // namespace
 

@@ -310,12 +310,14 @@ void CDreloView::BuildCommands() {
                                QKeySequence(Qt::CTRL | Qt::Key_L), &CDreloView::OnLookupL);
     QAction* markedD = Command("LookupMarkedDAction", QStringLiteral("Lookup Qso's marked \"D\"\tCtrl+D"),
                                QKeySequence(Qt::CTRL | Qt::Key_D), &CDreloView::OnLookupD);
+    QAction* workedBefore = Command("CheckB4Action", QStringLiteral("Check if Qso B4\tCtrl+E"),
+                                    QKeySequence(Qt::CTRL | Qt::Key_E), &CDreloView::OnCheckWorkedBefore);
     QAction* callbook = Command("CallbookLookupAction", QStringLiteral("&Callbook lookup\tF2"), Qt::Key_F2,
                                 &CDreloView::OnCallbookLookup);
     QAction* envelopes = Command("PrintEnvelopesAction", QStringLiteral("Print Envelopes"), QKeySequence(),
                                  &CDreloView::OnPrintEnvelopes);
-    m_menuCommands = {m_addAction, clear,   rst,     m_actualTimeAction, lookup,   change, remove, received,
-                      sent,        markedL, markedD, callbook,           envelopes};
+    m_menuCommands = {m_addAction, clear,   rst,     m_actualTimeAction, lookup,   change,   remove, received,
+                      sent,        markedL, markedD, workedBefore,       callbook, envelopes};
     m_rowCommands = {change, remove, received, sent, envelopes};
 
     m_keyCommands = {Command("SetNowAction", QStringLiteral("Set date and time now\tAlt+F3"),
@@ -524,6 +526,10 @@ void CDreloView::OnLookup() {
     WaitCursor wait;
     m_model.Lookup();
     Show();
+}
+
+void CDreloView::OnCheckWorkedBefore() {
+    m_model.CheckWorkedBefore();
 }
 
 void CDreloView::OnLookupL() {

@@ -39,7 +39,7 @@ public:
 
     // The commands of the logbook menu, in menu order: Add Qso, Clear Form, Set Rst, Actual Time,
     // Lookup Qso's, Change Qso, Delete Qso, Set Qsl Rcvd to Y, Set Qsl Sent to L, Lookup Qso's
-    // marked "L", Lookup Qso's marked "D", Callbook lookup.
+    // marked "L", Lookup Qso's marked "D", Check if Qso B4, Callbook lookup.
     QList<QAction*> MenuCommands() const { return m_menuCommands; }
     // Commands reached by key only: set date and time now (Alt+F3), latest QSOs (Ctrl+F6).
     QList<QAction*> KeyCommands() const { return m_keyCommands; }
@@ -102,6 +102,7 @@ private:
     void OnLatest();
     void OnLookup();
     void OnLookupL();
+    void OnCheckWorkedBefore();
     void OnLookupD();
     void OnChange();
     void OnDelete();

@@ -3,21 +3,49 @@
 #include "common/ui/WindowKindRegistry.h"
 #include "logging/EntryLookups.h"
 #include "logging/QslManagerSource.h"
+#include "logging/ui/CContestView.h"
 #include "logging/ui/CDreloView.h"
 #include "logging/ui/CEditQsoDialog.h"
+#include "logging/ui/CFilterListDialog.h"
+#include "logging/ui/CQsoAndQsl.h"
+#include "logging/ui/CQsoListView.h"
 #include "settings/DreloSettings.h"
 #include "stats/CDreloDoc.h"
 #include "stats/ui/CWorkedView.h"
 #include "stats/ui/QsoEditHook.h"
 
-void RegisterLoggingWindows(WindowKindRegistry& registry) {
+#include <map>
+
+namespace {
+
+// The last conditions of the QSO list of each logbook, by path: the next "Filter list" starts
+// from them and the list window opened after it reads them.
+QsoFilter& LastFilter(const CDreloDoc* doc) {
+    static std::map<QString, QsoFilter> filters;
+    const QString key = doc ? doc->PathName() : QString();
+    auto it = filters.find(key);
+    if (it == filters.end()) {
+        QsoFilter first;
+        first.to = QDate::currentDate();
+        it = filters.emplace(key, first).first;
+    }
+    return it->second;
+}
+
+template <class View> ViewMenu MenuOf(const char* menu) {
+    return {QLatin1String(menu), [](QWidget* view) {
+                auto* v = qobject_cast<View*>(view);
+                return v ? v->MenuCommands() : QList<QAction*>();
+            }};
+}
+
+void RegisterEntryForm(WindowKindRegistry& registry) {
     // The statistics windows change QSOs with this form's "Edit Qso" dialog.
     SetEditQsoFunction([](CDreloDoc* doc, QWidget* parent) {
         CEditQsoDialog dialog(doc->QsoSet()->m, doc, parent);
         return dialog.exec() == QDialog::Accepted;
     });
     registry.AddMenu({QStringLiteral("menuQso"), QStringLiteral("&Qso"), QString(), 100, {}});
-
     CDocTemplate& entry = registry[kKindEntryForm];
     entry.createView = [](QObject* document, MainFrameHost& host) -> QWidget* {
         CDreloDoc* doc = host.LogbookOf(document);
@@ -59,8 +87,91 @@ void RegisterLoggingWindows(WindowKindRegistry& registry) {
     entry.buttons[MainFrameHost::kSetRst] = BindView(&CDreloView::OnSetRst);
     entry.buttons[MainFrameHost::kAddQso] = BindView(&CDreloView::OnAddQso);
     entry.buttons[MainFrameHost::kActualTime] = BindView(&CDreloView::OnActualTime, &CDreloView::ActualTime);
-    entry.viewMenus.push_back({QStringLiteral("menuQso"), [](QWidget* view) {
-                                   auto* form = qobject_cast<CDreloView*>(view);
-                                   return form ? form->MenuCommands() : QList<QAction*>();
-                               }});
+    entry.viewMenus.push_back(MenuOf<CDreloView>("menuQso"));
+}
+
+void RegisterQsoWindows(WindowKindRegistry& registry) {
+    // The QSO-and-QSL window.
+    registry.AddMenu({QStringLiteral("menuQslCheck"), QStringLiteral("Qsl chec&k"), QString(), 101, {}});
+    CDocTemplate& check = registry[kKindQsoAndQsl];
+    check.createView = [](QObject* document, MainFrameHost& host) -> QWidget* {
+        CDreloDoc* doc = host.LogbookOf(document);
+        return doc ? new CQsoAndQsl(doc, &host.Progress()) : nullptr;
+    };
+    check.initialUpdate = [](QWidget* view, MainFrameHost&) {
+        if (auto* window = qobject_cast<CQsoAndQsl*>(view))
+            window->Open();
+    };
+    check.buttons[MainFrameHost::kLookupQso] = BindView(&CQsoAndQsl::OnLookup);
+    check.buttons[MainFrameHost::kChangeQso] = BindView(&CQsoAndQsl::OnChangeQso);
+    check.buttons[MainFrameHost::kSetQslRcvd] = BindView(&CQsoAndQsl::OnMarkReceived);
+    check.buttons[MainFrameHost::kClearForm] = BindView(&CQsoAndQsl::OnClearForm);
+    check.viewMenus.push_back(MenuOf<CQsoAndQsl>("menuQslCheck"));
+
+    // The contest window.
+    registry.AddMenu({QStringLiteral("menuContest"), QStringLiteral("&Contest"), QString(), 102, {}});
+    CDocTemplate& contest = registry[kKindContest];
+    contest.createView = [](QObject* document, MainFrameHost& host) -> QWidget* {
+        CDreloDoc* doc = host.LogbookOf(document);
+        return doc ? new CContestView(doc) : nullptr;
+    };
+    contest.viewMenus.push_back(MenuOf<CContestView>("menuContest"));
+
+    // The filtered QSO list; several may stand side by side.
+    registry.AddMenu({QStringLiteral("menuQsoList"), QStringLiteral("Qso l&ist"), QString(), 103, {}});
+    CDocTemplate& list = registry[kKindQsoList];
+    list.createView = [](QObject* document, MainFrameHost& host) -> QWidget* {
+        CDreloDoc* doc = host.LogbookOf(document);
+        return doc ? new CQsoListView(doc, LastFilter(doc)) : nullptr;
+    };
+    list.initialUpdate = [](QWidget* view, MainFrameHost& host) {
+        if (auto* window = qobject_cast<CQsoListView*>(view))
+            window->Fill(&host.Progress());
+    };
+    list.buttons[MainFrameHost::kChangeQso] = BindView(&CQsoListView::OnChangeQso);
+    list.viewMenus.push_back(MenuOf<CQsoListView>("menuQsoList"));
+
+    // The commands that open them, in a menu of the active logbook.
+    registry.AddMenu(
+        {QStringLiteral("menuLogbook"), QStringLiteral("L&ogbook"), QString(), 150, LogbookActive});
+    registry.AddCommand({QStringLiteral("menuLogbook"),
+                         100,
+                         QStringLiteral("&Qso and Qsl check"),
+                         QStringLiteral("actionQsoAndQsl"),
+                         QKeySequence(),
+                         [](MainFrameHost& host) { host.OpenOrActivateView(kKindQsoAndQsl); },
+                         LogbookActive,
+                         {}});
+    registry.AddCommand({QStringLiteral("menuLogbook"),
+                         101,
+                         QStringLiteral("&Contest window"),
+                         QStringLiteral("actionContest"),
+                         QKeySequence(),
+                         [](MainFrameHost& host) { host.OpenOrActivateView(kKindContest); },
+                         LogbookActive,
+                         {}});
+    registry.AddCommand({QStringLiteral("menuLogbook"),
+                         102,
+                         QStringLiteral("Qso List &Filter"),
+                         QStringLiteral("actionQsoListFilter"),
+                         QKeySequence(),
+                         [](MainFrameHost& host) {
+                             CDreloDoc* doc = host.ActiveLogbook();
+                             if (!doc)
+                                 return;
+                             CFilterListDialog dialog(LastFilter(doc), host.Window());
+                             if (dialog.exec() != QDialog::Accepted)
+                                 return;
+                             LastFilter(doc) = dialog.Filter();
+                             host.OpenNewView(kKindQsoList);
+                         },
+                         LogbookActive,
+                         {}});
+}
+
+} // namespace
+
+void RegisterLoggingWindows(WindowKindRegistry& registry) {
+    RegisterEntryForm(registry);
+    RegisterQsoWindows(registry);
 }

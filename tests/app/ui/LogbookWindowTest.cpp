@@ -62,6 +62,12 @@ TEST_F(LogbookWindowTest, OpenedLogbookShowsItsEntryFormAndMenus) {
     ASSERT_TRUE(frame.OpenDocumentFile(path));
     EXPECT_EQ(frame.MdiArea()->subWindowList().size(), 1);
 
+    // Every window opened on the logbook carries its file name.
+    frame.OpenNewView(kKindContest);
+    for (QMdiSubWindow* window : frame.MdiArea()->subWindowList())
+        EXPECT_EQ(window->windowTitle(), QStringLiteral("pa.dat")) << window->objectName().toStdString();
+    frame.MdiArea()->setActiveSubWindow(frame.MdiArea()->subWindowList().front());
+
     // Rebuild dxcc stat recounts from the rows.
     Action(frame, "actionRebuildStats")->trigger();
     EXPECT_EQ(ReadStatsFile(StatsFilePath(path)), RecountStats(path));
