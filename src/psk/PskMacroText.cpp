@@ -55,15 +55,16 @@ QString Slashed(QString text, bool slashZero) {
 QString MarkerTime(const QDateTime& now, bool localTime) {
     const QLocale c = QLocale::c();
     if (localTime)
-        return QStringLiteral(" - ") + c.toString(now.toLocalTime(), QStringLiteral("d MMM yyyy h:mm:ss AP")) +
-               QStringLiteral(" >>");
+        return QStringLiteral(" - ") +
+               c.toString(now.toLocalTime(), QStringLiteral("d MMM yyyy h:mm:ss AP")) + QStringLiteral(" >>");
     return QStringLiteral(" - ") + c.toString(now.toUTC(), QStringLiteral("dd MMM yyyy HH:mm:ss")) +
            QStringLiteral(" UTC>>");
 }
 
 } // namespace
 
-PskExpandedMacro PskMacroText::Expand(const QString& macro, const PskMacroFields& fields, const QString& folder) {
+PskExpandedMacro PskMacroText::Expand(const QString& macro, const PskMacroFields& fields,
+                                      const QString& folder) {
     PskExpandedMacro out;
     QString text = macro;
     qsizetype from = 0;
@@ -85,8 +86,9 @@ PskExpandedMacro PskMacroText::Expand(const QString& macro, const PskMacroFields
     }
 
     const std::pair<const char*, const QString*> values[] = {
-        {"'mycall'", &fields.myCall},   {"'theircall'", &fields.theirCall}, {"'theirname'", &fields.theirName},
-        {"'textgrab'", &fields.textGrab}, {"'rstsent'", &fields.rstSent},   {"'rstrcvd'", &fields.rstRcvd},
+        {"'mycall'", &fields.myCall},       {"'theircall'", &fields.theirCall},
+        {"'theirname'", &fields.theirName}, {"'textgrab'", &fields.textGrab},
+        {"'rstsent'", &fields.rstSent},     {"'rstrcvd'", &fields.rstRcvd},
         {"'remarks'", &fields.remarks}};
     for (const auto& [keyword, value] : values)
         text.replace(QLatin1String(keyword), *value);
@@ -111,7 +113,8 @@ QString PskMacroText::StartMarker(const QDateTime& now, bool localTime, bool sla
 }
 
 QString PskMacroText::EndMarker(const QDateTime& now, bool localTime, bool echo, bool slashZero) {
-    return Slashed((echo ? QStringLiteral("\n<<TX Ended ") : QStringLiteral("<<TX Ended")) + MarkerTime(now, localTime),
+    return Slashed((echo ? QStringLiteral("\n<<TX Ended ") : QStringLiteral("<<TX Ended")) +
+                       MarkerTime(now, localTime),
                    slashZero);
 }
 

@@ -18,10 +18,10 @@ struct PskMacroFields {
 
 // A macro made ready to send.
 struct PskExpandedMacro {
-    QString text;       // for the transmit pane
-    bool start = false; // 'start': transmit when receiving
-    bool stop = false;  // 'stop': end the transmission once the text is out
-    bool cwId = false;  // 'cwid': a CW identification at the end
+    QString text;         // for the transmit pane
+    bool start = false;   // 'start': transmit when receiving
+    bool stop = false;    // 'stop': end the transmission once the text is out
+    bool cwId = false;    // 'cwid': a CW identification at the end
     QStringList messages; // one per file that could not be included
 };
 

@@ -82,7 +82,8 @@ int Clamp(long long v, int low, int high) {
 
 } // namespace
 
-std::array<std::array<PskMacro, PskSettings::kMacroKeys>, PskSettings::kMacroSets> PskSettings::DefaultMacros() {
+std::array<std::array<PskMacro, PskSettings::kMacroKeys>, PskSettings::kMacroSets>
+PskSettings::DefaultMacros() {
     std::array<std::array<PskMacro, kMacroKeys>, kMacroSets> m;
     for (auto& set : m)
         for (PskMacro& macro : set)
@@ -134,18 +135,19 @@ bool PskSettings::Read(QSettings& settings) {
     std::vector<long long> v;
     if (!ReadList(settings, kBools, kBoolCount, &v))
         return false;
-    bool* const flags[12] = {&afc,           &slashZero, &slowDisplay, &net,          &lowerSideband, &echoTx,
-                             &autoTextSelect, &localTime, &append,      &txOffsetMode, &justLog,       &psk63};
+    bool* const flags[12] = {&afc,           &slashZero,    &slowDisplay,    &net,
+                             &lowerSideband, &echoTx,       &autoTextSelect, &localTime,
+                             &append,        &txOffsetMode, &justLog,        &psk63};
     for (size_t i = 0; i < 12; ++i)
         *flags[i] = v[i] != 0;
 
     if (!ReadList(settings, kInts, kIntCount, &v))
         return false;
-    int* const ints[21] = {&squelchThreshold, &displayTab,       &rxFrequency,    &txFrequency,     &mode,
-                           &pttPort,          &spectrumPosition, &spectrumZoom,   &waterfallPosition,
-                           &waterfallZoom,    &clockAdjust,      &macroSet,       &displayStart,    &displayEnd,
-                           &afcLimit,         &squelchSpeed,     &soundCard,      &waveStartOffset, &waveFlags,
-                           &waveTimeLimit,    &txOffset};
+    int* const ints[21] = {
+        &squelchThreshold, &displayTab,    &rxFrequency,       &txFrequency,   &mode,        &pttPort,
+        &spectrumPosition, &spectrumZoom,  &waterfallPosition, &waterfallZoom, &clockAdjust, &macroSet,
+        &displayStart,     &displayEnd,    &afcLimit,          &squelchSpeed,  &soundCard,   &waveStartOffset,
+        &waveFlags,        &waveTimeLimit, &txOffset};
     for (size_t i = 0; i < 21; ++i)
         *ints[i] = Clamp(v[i], INT32_MIN, INT32_MAX);
 
@@ -162,8 +164,9 @@ bool PskSettings::Read(QSettings& settings) {
         if (!ReadList(settings, FontKey(kFontKeys[i]), kFontValues, &v))
             return false;
         PskFont& f = fonts[i];
-        int* const fields[kFontValues] = {&f.weight,    &f.height,    &f.outPrecision, &f.clipPrecision, &f.quality,
-                                          &f.italic,    &f.underline, &f.strikeOut,    &f.charSet,       &f.pitchAndFamily};
+        int* const fields[kFontValues] = {&f.weight,  &f.height,        &f.outPrecision, &f.clipPrecision,
+                                          &f.quality, &f.italic,        &f.underline,    &f.strikeOut,
+                                          &f.charSet, &f.pitchAndFamily};
         for (size_t k = 0; k < size_t(kFontValues); ++k)
             *fields[k] = Clamp(v[k], INT32_MIN, INT32_MAX);
     }
@@ -180,7 +183,8 @@ bool PskSettings::Read(QSettings& settings) {
         return false;
     QString* const strings[4] = {&filePath, &inFilePath, &outFilePath, &palettePath};
     for (size_t i = 0; i < 4; ++i) {
-        if (!ReadText(settings, QStringLiteral("Settings/Strings/") + QLatin1String(kStringKeys[i]), strings[i]))
+        if (!ReadText(settings, QStringLiteral("Settings/Strings/") + QLatin1String(kStringKeys[i]),
+                      strings[i]))
             return false;
     }
     return true;
@@ -226,12 +230,35 @@ void PskSettings::Limit() {
 }
 
 bool PskSettings::Save(QSettings& settings) const {
-    settings.setValue(kBools, JoinList({afc, slashZero, slowDisplay, net, lowerSideband, echoTx, autoTextSelect,
-                                        localTime, append, txOffsetMode, justLog, psk63, 0, 0, 0}));
-    settings.setValue(kInts, JoinList({squelchThreshold, displayTab, rxFrequency, txFrequency, mode, pttPort,
-                                       spectrumPosition, spectrumZoom, waterfallPosition, waterfallZoom, clockAdjust,
-                                       macroSet, displayStart, displayEnd, afcLimit, squelchSpeed, soundCard,
-                                       waveStartOffset, waveFlags, waveTimeLimit, txOffset, 0, 0, 0, 0, 0}));
+    settings.setValue(kBools,
+                      JoinList({afc, slashZero, slowDisplay, net, lowerSideband, echoTx, autoTextSelect,
+                                localTime, append, txOffsetMode, justLog, psk63, 0, 0, 0}));
+    settings.setValue(kInts, JoinList({squelchThreshold,
+                                       displayTab,
+                                       rxFrequency,
+                                       txFrequency,
+                                       mode,
+                                       pttPort,
+                                       spectrumPosition,
+                                       spectrumZoom,
+                                       waterfallPosition,
+                                       waterfallZoom,
+                                       clockAdjust,
+                                       macroSet,
+                                       displayStart,
+                                       displayEnd,
+                                       afcLimit,
+                                       squelchSpeed,
+                                       soundCard,
+                                       waveStartOffset,
+                                       waveFlags,
+                                       waveTimeLimit,
+                                       txOffset,
+                                       0,
+                                       0,
+                                       0,
+                                       0,
+                                       0}));
     settings.setValue(kColors, JoinList({colours[0], colours[1], colours[2], colours[3], colours[4]}));
     for (size_t i = 0; i < fonts.size(); ++i) {
         const PskFont& f = fonts[i];

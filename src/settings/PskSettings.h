@@ -7,7 +7,7 @@
 // A font as the PSK31 window stores it: the fields of a Windows LOGFONT that the profile keeps.
 struct PskFont {
     QString face = QStringLiteral("Arial");
-    int weight = 0; // 0 = the face's normal weight, 400 normal, 700 bold
+    int weight = 0;   // 0 = the face's normal weight, 400 normal, 700 bold
     int height = -10; // negative: the character height in pixels
     int outPrecision = 4;
     int clipPrecision = 0;
@@ -67,8 +67,8 @@ struct PskSettings {
     int displayTab = kSpectrum;
     int rxFrequency = 1000;
     int txFrequency = 1000;
-    int mode = 0; // 0 BPSK, 1 QPSK
-    int pttPort = 0; // 0 none, 1..8 COM1..COM8
+    int mode = 0;                // 0 BPSK, 1 QPSK
+    int pttPort = 0;             // 0 none, 1..8 COM1..COM8
     int spectrumPosition = 1000; // receive bin of the Spectrum tab
     int spectrumZoom = 1;
     int waterfallPosition = 1000;
@@ -79,7 +79,7 @@ struct PskSettings {
     int displayEnd = 3500;
     int afcLimit = 100;
     int squelchSpeed = 75;
-    int soundCard = -1; // -1 any available, 0 primary, 1 secondary
+    int soundCard = -1;      // -1 any available, 0 primary, 1 secondary
     int waveStartOffset = 0; // seconds
     int waveFlags = 0;
     int waveTimeLimit = 1; // minutes
@@ -90,9 +90,9 @@ struct PskSettings {
     std::array<std::array<PskMacro, kMacroKeys>, kMacroSets> macros = DefaultMacros();
 
     QString filePath = QStringLiteral("C:\\textfile.txt"); // the text file "Send File" starts at
-    QString inFilePath;  // wave input
-    QString outFilePath; // wave output
-    QString palettePath; // waterfall palette; empty: the built-in one
+    QString inFilePath;                                    // wave input
+    QString outFilePath;                                   // wave output
+    QString palettePath;                                   // waterfall palette; empty: the built-in one
 
     PskPalette palette = BuiltInPalette();
 
