@@ -4,6 +4,7 @@
 #include "interchange/ui/InterchangeWindows.h"
 #include "logging/ui/LoggingWindows.h"
 #include "printing/ui/PrintingWindows.h"
+#include "psk/ui/PskWindows.h"
 #include "stats/ui/StatsWindows.h"
 
 WindowKindRegistry DreloTemplates() {
@@ -14,6 +15,7 @@ WindowKindRegistry DreloTemplates() {
     RegisterStatsWindows(registry);
     RegisterInterchangeWindows(registry);
     RegisterPrintingWindows(registry);
+    RegisterPskWindows(registry);
     RegisterLogbookCommands(registry);
     return registry;
 }
