@@ -86,6 +86,8 @@ struct Window {
         EXPECT_TRUE(stored.Save(profile));
         frame = std::make_unique<CDevAVEFrame>(&doc, &feedback);
         frame->show();
+        frame->activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(frame.get()));
         frame->Open();
         doc.modem.SetWaveRealTime(false);
     }
@@ -203,7 +205,10 @@ TEST_F(PskWindow, TransmitsTheQueueIntoTheOutputFileAndMarksIt) {
     w.control()->findChild<QLineEdit*>(QStringLiteral("call"))->setText(QStringLiteral("DL2XYZ"));
     QTest::keyClick(w.control(), Qt::Key_F1); // 'start''theircall' de 'mycall'
     QTest::keyClick(w.control(), Qt::Key_F3); // ... 'stop'
-    ASSERT_TRUE(WaitUntil([&] { return w.control()->State() != CDevAVEView::kReceive; }, 5000));
+    ASSERT_TRUE(WaitUntil([&] { return w.control()->State() != CDevAVEView::kReceive; }, 5000))
+        << w.doc.transmitRequested << w.doc.modem.IsRunning()
+        << w.feedback.messages.join(QLatin1Char(';')).toStdString()
+        << w.frame->Transmit()->toPlainText().toStdString();
     ASSERT_TRUE(
         WaitUntil([&] { return w.doc.transmitEnded && w.control()->State() == CDevAVEView::kReceive; }));
     const QString rcv = w.frame->Receive()->toPlainText();
