@@ -11,7 +11,7 @@
 #include <QSplitter>
 #include <QVBoxLayout>
 
-CDevAVEFrame::CDevAVEFrame(ZUvoZAVEre* document, UserFeedback* feedback, QWidget* parent)
+CDevAVEFrame::CDevAVEFrame(ZUvoZAVEre* document, MainFrameHost* host, UserFeedback* feedback, QWidget* parent)
     : QWidget(parent), m_doc(document), m_feedback(feedback) {
     setObjectName(QStringLiteral("CDevAVEFrame"));
     setWindowTitle(QStringLiteral("Psk31 Mode"));
@@ -19,7 +19,7 @@ CDevAVEFrame::CDevAVEFrame(ZUvoZAVEre* document, UserFeedback* feedback, QWidget
     m_splitter = new QSplitter(Qt::Vertical, this);
     m_rcv = new CRcvView(m_doc, m_splitter);
     m_xmit = new CXmitView(m_doc, m_splitter);
-    m_control = new CDevAVEView(m_doc, m_rcv, m_xmit, feedback, this);
+    m_control = new CDevAVEView(m_doc, m_rcv, m_xmit, host, feedback, this);
     m_splitter->addWidget(m_rcv);
     m_splitter->addWidget(m_xmit);
     m_splitter->addWidget(m_control);

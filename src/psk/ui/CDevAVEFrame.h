@@ -7,6 +7,7 @@
 class CDevAVEView;
 class CRcvView;
 class CXmitView;
+class MainFrameHost;
 class QAction;
 class QSplitter;
 class UserFeedback;
@@ -17,7 +18,9 @@ class ZUvoZAVEre;
 class CDevAVEFrame : public QWidget {
     Q_OBJECT
 public:
-    CDevAVEFrame(ZUvoZAVEre* document, UserFeedback* feedback, QWidget* parent = nullptr);
+    // Without a host the window logs into no logbook.
+    CDevAVEFrame(ZUvoZAVEre* document, MainFrameHost* host, UserFeedback* feedback,
+                 QWidget* parent = nullptr);
     ~CDevAVEFrame() override;
 
     // Loads the settings, sets the modem up and starts it unless a wave file is chosen.

@@ -2,20 +2,26 @@
 
 #include "common/AppDirectory.h"
 #include "common/UserFeedback.h"
+#include "common/ui/MainFrameHost.h"
+#include "logging/ui/CDreloView.h"
 #include "psk/PskMacroText.h"
 #include "psk/PskStatus.h"
 #include "psk/ZUvoZAVEre.h"
 #include "psk/ui/PskDisplay.h"
 #include "psk/ui/PskTextViews.h"
 #include "psk/ui/SquelchMeter.h"
+#include "stats/CDreloDoc.h"
 
 #include <QCheckBox>
 #include <QDateTime>
+#include <QDialog>
+#include <QDialogButtonBox>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QShortcut>
@@ -27,6 +33,7 @@
 namespace {
 
 constexpr int kAfcCapture = 45;
+constexpr int kPsk31ModeIndex = 8; // of the entry form's mode list
 
 // A word with a letter and a digit looks like a callsign.
 bool LooksLikeCall(const QString& word) {
@@ -45,9 +52,9 @@ template <class W> W* Named(W* widget, const char* name) {
 
 } // namespace
 
-CDevAVEView::CDevAVEView(ZUvoZAVEre* document, CRcvView* receive, CXmitView* transmit, UserFeedback* feedback,
-                         QWidget* parent)
-    : QWidget(parent), m_doc(document), m_rcv(receive), m_xmit(transmit), m_feedback(feedback) {
+CDevAVEView::CDevAVEView(ZUvoZAVEre* document, CRcvView* receive, CXmitView* transmit, MainFrameHost* host,
+                         UserFeedback* feedback, QWidget* parent)
+    : QWidget(parent), m_doc(document), m_rcv(receive), m_xmit(transmit), m_host(host), m_feedback(feedback) {
     setObjectName(QStringLiteral("pskControl"));
     setFocusPolicy(Qt::StrongFocus);
     BuildForm();
@@ -158,6 +165,10 @@ void CDevAVEView::BuildForm() {
     m_autoText = Named(new QCheckBox(QStringLiteral("Auto Text Select")), "autoTextSelect");
     capture->addWidget(clear, row++, 0, 1, 2);
     capture->addWidget(m_autoText, row++, 0, 1, 2);
+    auto* log = Named(new QPushButton(QStringLiteral("Log Qso")), "logQso");
+    m_justLog = Named(new QCheckBox(QStringLiteral("Just log")), "justLog");
+    capture->addWidget(log, row, 0);
+    capture->addWidget(m_justLog, row++, 1);
     grid->addLayout(capture, 1, 2);
 
     // Macro keys.
@@ -242,6 +253,8 @@ void CDevAVEView::BuildForm() {
     });
     connect(m_autoText, &QCheckBox::toggled, this, [&s](bool on) { s.autoTextSelect = on; });
     connect(clear, &QPushButton::clicked, this, &CDevAVEView::ClearQsoInfo);
+    connect(log, &QPushButton::clicked, this, &CDevAVEView::LogQso);
+    connect(m_justLog, &QCheckBox::toggled, this, [&s](bool on) { s.justLog = on; });
     connect(previous, &QPushButton::clicked, this,
             [this] { SelectMacroSet((m_doc->settings.macroSet + 4) % 5); });
     connect(home, &QPushButton::clicked, this, [this] { SelectMacroSet(0); });
@@ -278,7 +291,7 @@ int CDevAVEView::AfcCapture() const {
 void CDevAVEView::ShowSettings() {
     const PskSettings& s = m_doc->settings;
     const QSignalBlocker b1(m_rx), b2(m_tx), b3(m_afc), b4(m_net), b5(m_bpsk), b6(m_psk63), b7(m_tabs),
-        b8(m_slow), b9(m_autoText);
+        b8(m_slow), b9(m_autoText), b10(m_justLog);
     m_rx->setValue(s.rxFrequency);
     m_afc->setChecked(s.afc);
     m_txCaption->setText(s.txOffsetMode ? QStringLiteral("TxOffset") : QStringLiteral("Tx Freq"));
@@ -294,6 +307,7 @@ void CDevAVEView::ShowSettings() {
     m_tabs->setCurrentIndex(s.displayTab);
     m_slow->setChecked(s.slowDisplay);
     m_autoText->setChecked(s.autoTextSelect);
+    m_justLog->setChecked(s.justLog);
     m_squelch->SetThreshold(s.squelchThreshold);
 }
 
@@ -516,6 +530,59 @@ void CDevAVEView::CaptureWord(const QString& word) {
         m_name->setText(word);
     else
         m_qth->setText(word);
+}
+
+void CDevAVEView::LogQso() {
+    const QList<CDreloDoc*> logbooks = m_host ? m_host->OpenLogbooks() : QList<CDreloDoc*>();
+    if (logbooks.isEmpty()) {
+        m_feedback->ShowMessage(QStringLiteral("Open first a database... "));
+        return;
+    }
+    CDreloDoc* logbook = logbooks.front();
+    if (logbooks.size() > 1) {
+        QDialog dialog(this);
+        dialog.setObjectName(QStringLiteral("Databases"));
+        dialog.setWindowTitle(QStringLiteral("Databases"));
+        auto* list = Named(new QListWidget, "databaseList");
+        for (CDreloDoc* doc : logbooks)
+            list->addItem(doc->PathName());
+        auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel);
+        connect(buttons, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
+        connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
+        auto* layout = new QVBoxLayout(&dialog);
+        layout->addWidget(list);
+        layout->addWidget(buttons);
+        if (dialog.exec() != QDialog::Accepted)
+            return;
+        if (list->selectedItems().isEmpty()) {
+            m_feedback->ShowMessage(QStringLiteral("You did not select a database\nNo record added... "));
+            return;
+        }
+        logbook = logbooks.value(list->currentRow(), logbook);
+    }
+    const bool justLog = m_doc->settings.justLog;
+    auto* form = qobject_cast<CDreloView*>(m_host->EntryFormOf(logbook, !justLog));
+    auto* callField = form ? form->findChild<QLineEdit*>(QStringLiteral("CallEdit")) : nullptr;
+    if (!callField) {
+        m_feedback->ShowMessage(QStringLiteral("There is no log screen open... "));
+        return;
+    }
+    // A two-character report gets its tone.
+    auto report = [](QString text) { return text.size() == 2 ? text + QLatin1Char('9') : text; };
+    EntryFields& fields = form->Model().Fields();
+    fields.name = m_name->text();
+    fields.qth = m_qth->text();
+    fields.remarks = m_remarks->text();
+    fields.rcvd = report(m_rcvdReport->text());
+    fields.sent = report(m_sentReport->text());
+    form->Model().ModeSelected(kPsk31ModeIndex);
+    callField->setText(m_call->text());
+    form->TakeExternalQso(justLog);
+    if (!justLog)
+        callField->setFocus();
+    ClearQsoInfo();
+    m_sentReport->setText(QStringLiteral("599"));
+    m_rcvdReport->setText(QStringLiteral("599"));
 }
 
 void CDevAVEView::UpdateLabels() {

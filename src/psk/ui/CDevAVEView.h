@@ -8,6 +8,7 @@ class CRcvView;
 class CXmitView;
 class PskDisplay;
 class SquelchMeter;
+class MainFrameHost;
 class UserFeedback;
 class ZUvoZAVEre;
 class QCheckBox;
@@ -27,8 +28,9 @@ class CDevAVEView : public QWidget {
 public:
     enum TransmitState { kReceive, kTransmitting, kStopping, kTuning };
 
-    CDevAVEView(ZUvoZAVEre* document, CRcvView* receive, CXmitView* transmit, UserFeedback* feedback,
-                QWidget* parent = nullptr);
+    // Without a host there is no logbook to log into.
+    CDevAVEView(ZUvoZAVEre* document, CRcvView* receive, CXmitView* transmit, MainFrameHost* host,
+                UserFeedback* feedback, QWidget* parent = nullptr);
     ~CDevAVEView() override;
 
     // Sends every setting to the modem and, unless a wave file or wave logging is chosen, starts
@@ -50,6 +52,9 @@ public:
     void ClearQsoInfo();
     // A word clicked in the receive pane, for the capture fields.
     void CaptureWord(const QString& word);
+    // "Log Qso": the captured QSO into the entry form of an open logbook, or with "Just log"
+    // straight into that logbook.
+    void LogQso();
 
     int State() const { return m_state; }
     PskDisplay* Display() const { return m_display; }
@@ -78,6 +83,7 @@ private:
     ZUvoZAVEre* m_doc;
     CRcvView* m_rcv;
     CXmitView* m_xmit;
+    MainFrameHost* m_host;
     UserFeedback* m_feedback;
     PskDisplay* m_display = nullptr;
     SquelchMeter* m_squelch = nullptr;
@@ -111,6 +117,7 @@ private:
     QLineEdit* m_rcvdReport = nullptr;
     QLineEdit* m_remarks = nullptr;
     QCheckBox* m_autoText = nullptr;
+    QCheckBox* m_justLog = nullptr;
     QLabel* m_setLabel = nullptr;
     std::array<QPushButton*, 10> m_macroKeys{};
 };

@@ -14,7 +14,7 @@ void RegisterPskWindows(WindowKindRegistry& registry) {
         auto* doc = qobject_cast<ZUvoZAVEre*>(document);
         if (!doc)
             return nullptr;
-        return new CDevAVEFrame(doc, &host.Feedback());
+        return new CDevAVEFrame(doc, &host, &host.Feedback());
     };
     psk.initialUpdate = [](QWidget* view, MainFrameHost&) {
         if (auto* frame = qobject_cast<CDevAVEFrame*>(view))

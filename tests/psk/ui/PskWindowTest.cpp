@@ -84,7 +84,7 @@ struct Window {
         QSettings profile;
         profile.clear();
         EXPECT_TRUE(stored.Save(profile));
-        frame = std::make_unique<CDevAVEFrame>(&doc, &feedback);
+        frame = std::make_unique<CDevAVEFrame>(&doc, nullptr, &feedback);
         frame->show();
         frame->activateWindow();
         EXPECT_TRUE(QTest::qWaitForWindowActive(frame.get()));
