@@ -72,6 +72,7 @@ public:
     // The single window of a tool kind: opened (with path, or a new document) on first use,
     // restored and activated afterwards.
     CChildFrame* ShowToolWindow(int kind, const QString& path = QString()) override;
+    QObject* ToolDocument(int kind) const override;
     // Makes a frame of the kind around a new view of the document. The main frame owns the
     // document from then on and deletes it when its last frame closes.
     CChildFrame* CreateChildFrame(int kind, QObject* document);

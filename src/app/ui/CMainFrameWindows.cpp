@@ -117,6 +117,16 @@ CChildFrame* CMainFrame::ShowToolWindow(int kind, const QString& path) {
     return frame;
 }
 
+QObject* CMainFrame::ToolDocument(int kind) const {
+    for (CChildFrame* frame : ChildFrames()) {
+        QObject* document = frame->Document();
+        if (document && document->property(kTemplateProperty).toInt() == kind &&
+            document->property(kTemplateProperty).isValid())
+            return document;
+    }
+    return nullptr;
+}
+
 // --- Window menu ---
 
 void CMainFrame::ArrangeIcons() {

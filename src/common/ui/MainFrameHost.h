@@ -64,6 +64,10 @@ public:
     // frame is restored and made the active window.
     virtual QWidget* EntryFormOf(CDreloDoc* logbook, bool activate) = 0;
 
+    // The document of the open window of a tool kind (the QSL-manager database, ...), or nullptr
+    // when none is open.
+    virtual QObject* ToolDocument(int kind) const = 0;
+
     // Ticks or clears a two-state button of the "Logbook" bar (Actual Time).
     virtual void SetLogbookButtonChecked(LogbookButton button, bool on) = 0;
 

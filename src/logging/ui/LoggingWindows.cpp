@@ -1,8 +1,11 @@
 #include "logging/ui/LoggingWindows.h"
 
 #include "common/ui/WindowKindRegistry.h"
+#include "logging/EntryLookups.h"
+#include "logging/QslManagerSource.h"
 #include "logging/ui/CDreloView.h"
 #include "logging/ui/CEditQsoDialog.h"
+#include "settings/DreloSettings.h"
 #include "stats/CDreloDoc.h"
 #include "stats/ui/CWorkedView.h"
 #include "stats/ui/QsoEditHook.h"
@@ -21,6 +24,14 @@ void RegisterLoggingWindows(WindowKindRegistry& registry) {
         if (!doc)
             return nullptr;
         auto* form = new CDreloView(doc);
+        // The callbook settings and the QSL-manager window as they are when the form asks.
+        form->SetLookups(std::make_shared<EntryLookups>(
+            [&host] {
+                const SetupMain& main = host.Settings().main;
+                return EntryLookups::CallbookSettings{main.callbook, main.callbookDrive};
+            },
+            [&host] { return dynamic_cast<QslManagerSource*>(host.ToolDocument(kKindQslMgr)); },
+            &host.Feedback(), &host.Progress()));
         // The worked/confirmed window follows the entity of the form; it keeps its rows while the
         // form shows none.
         QObject::connect(form, &CDreloView::workedLinesChanged, form, [form, doc](const QStringList& lines) {

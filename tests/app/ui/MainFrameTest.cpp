@@ -114,8 +114,8 @@ TEST_F(MainFrameTest, BarsMenusAndStatusBarAsTheProgramShowsThem) {
 
     // No window that is not built has a command; the PSK31 window is built.
     EXPECT_EQ(MenuTexts(TopMenu(frame, QStringLiteral("&Utility"))),
-              (QStringList{"Psk31 &Mode", "&Backup", "&Manage Dxcc pfx", "&Grid Locator", "Make a new index",
-                           "Rebuild dxcc stat", "Check logbook"}));
+              (QStringList{"&Qslmanager db", "Psk31 &Mode", "&Backup", "&Manage Dxcc pfx", "&Grid Locator",
+                           "Make a new index", "Rebuild dxcc stat", "Check logbook"}));
     EXPECT_EQ(MenuTexts(TopMenu(frame, QStringLiteral("&File"))),
               (QStringList{"&New", "&Open...", "&Setup", "&Print...", "Print Pre&view", "Print Set&up...",
                            "E&xit"}));
