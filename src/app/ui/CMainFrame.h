@@ -45,6 +45,8 @@ public:
     DreloSettings& Settings() override { return m_settings; }
     CDreloDoc* ActiveLogbook() const override;
     CDreloDoc* LogbookOf(QObject* document) const override;
+    QList<CDreloDoc*> OpenLogbooks() const override;
+    QWidget* EntryFormOf(CDreloDoc* logbook, bool activate) override;
     void SetLogbookButtonChecked(LogbookButton button, bool on) override;
     CatControl* Transceiver() override { return m_cat.get(); }
 

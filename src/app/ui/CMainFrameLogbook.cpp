@@ -45,3 +45,24 @@ CDreloDoc* CMainFrame::LogbookOf(QObject* document) const {
     auto* logbook = qobject_cast<CLogbookDocument*>(document);
     return logbook ? &logbook->doc : nullptr;
 }
+
+QList<CDreloDoc*> CMainFrame::OpenLogbooks() const {
+    QList<CDreloDoc*> logbooks;
+    for (CChildFrame* frame : ChildFrames()) {
+        CDreloDoc* doc = LogbookOf(frame->Document());
+        if (doc && !logbooks.contains(doc))
+            logbooks.append(doc);
+    }
+    return logbooks;
+}
+
+QWidget* CMainFrame::EntryFormOf(CDreloDoc* logbook, bool activate) {
+    for (CChildFrame* frame : ChildFrames()) {
+        if (frame->Kind() == kKindEntryForm && LogbookOf(frame->Document()) == logbook) {
+            if (activate)
+                frame->RestoreAndActivate();
+            return frame->View();
+        }
+    }
+    return nullptr;
+}

@@ -4,6 +4,7 @@
 #include "interchange/ui/InterchangeWindows.h"
 #include "logging/ui/LoggingWindows.h"
 #include "printing/ui/PrintingWindows.h"
+#include "psk/ui/PskWindows.h"
 #include "radio/ui/RadioWindows.h"
 #include "stats/ui/StatsWindows.h"
 
@@ -16,6 +17,7 @@ WindowKindRegistry DreloTemplates() {
     RegisterInterchangeWindows(registry);
     RegisterPrintingWindows(registry);
     RegisterRadioWindows(registry);
+    RegisterPskWindows(registry);
     RegisterLogbookCommands(registry);
     return registry;
 }

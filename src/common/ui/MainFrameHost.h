@@ -1,4 +1,5 @@
 #pragma once
+#include <QList>
 #include <QString>
 #include <QStringList>
 
@@ -58,6 +59,11 @@ public:
     virtual CDreloDoc* ActiveLogbook() const = 0;
     // The logbook a window's document holds, or nullptr when it is no logbook.
     virtual CDreloDoc* LogbookOf(QObject* document) const = 0;
+    // The open logbooks in the order they were opened.
+    virtual QList<CDreloDoc*> OpenLogbooks() const = 0;
+    // The QSO entry form of an open logbook, or nullptr when it has none; with activate its
+    // frame is restored and made the active window.
+    virtual QWidget* EntryFormOf(CDreloDoc* logbook, bool activate) = 0;
 
     // The transceiver (radio/CatControl.h): reading, polling, tuning to spots. Never nullptr in
     // the program.

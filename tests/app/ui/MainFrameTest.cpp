@@ -113,10 +113,11 @@ TEST_F(MainFrameTest, BarsMenusAndStatusBarAsTheProgramShowsThem) {
     EXPECT_EQ(text->text(), QStringLiteral("Ready"));
     EXPECT_EQ(frame.statusBar()->findChildren<QLabel*>().size(), 4);
 
-    // No window that is not built has a command.
+    // No window that is not built has a command; the PSK31 window is built.
     EXPECT_EQ(MenuTexts(TopMenu(frame, QStringLiteral("&Utility"))),
-              (QStringList{"&Qslmanager db", "&Transceiver", "Get trx freq", "&Backup", "&Manage Dxcc pfx",
-                           "&Grid Locator", "Make a new index", "Rebuild dxcc stat", "Check logbook"}));
+              (QStringList{"&Qslmanager db", "&Transceiver", "Get trx freq", "Psk31 &Mode", "&Backup",
+                           "&Manage Dxcc pfx", "&Grid Locator", "Make a new index", "Rebuild dxcc stat",
+                           "Check logbook"}));
     EXPECT_EQ(MenuTexts(TopMenu(frame, QStringLiteral("&File"))),
               (QStringList{"&New", "&Open...", "&Setup", "&Print...", "Print Pre&view", "Print Set&up...",
                            "E&xit"}));
