@@ -68,6 +68,7 @@ CMainFrame::CMainFrame(WindowKindRegistry registry, QWidget* parent)
     CreateRegisteredCommands();
     CreateToolBars();
     BuildMenus();
+    AssignMenuLetters();
     UpdateRecentFileMenu();
     CreateStatusBar();
 

@@ -16,6 +16,7 @@
 
 class CChildFrame;
 class CDreloDoc;
+class EditCommands;
 class QLabel;
 class QMdiArea;
 class QMenu;
@@ -68,6 +69,9 @@ public:
     // The single window of a tool kind: opened (with path, or a new document) on first use,
     // restored and activated afterwards.
     CChildFrame* ShowToolWindow(int kind, const QString& path = QString()) override;
+    // The file a tool window of the Utility menu opens (QslMgr.mdb in the program's folder), or
+    // an empty text for a new document.
+    static QString ToolWindowPath(int kind);
     // Makes a frame of the kind around a new view of the document. The main frame owns the
     // document from then on and deletes it when its last frame closes.
     CChildFrame* CreateChildFrame(int kind, QObject* document);
@@ -134,6 +138,7 @@ private:
     void CreateToolBars();
     void CreateStatusBar();
     void BuildMenus();
+    void AssignMenuLetters();
     void LoadSettings();
     void UpdateCommandStates();
     void UpdateViewMenus();
@@ -181,9 +186,7 @@ private:
     std::vector<RegisteredMenu> m_registeredMenus;
     QAction* m_recentSeparator = nullptr;
     QList<QAction*> m_recentActions;
-    QAction* m_cutAction = nullptr;
-    QAction* m_copyAction = nullptr;
-    QAction* m_pasteAction = nullptr;
+    EditCommands* m_edit = nullptr;
     QAction* m_printAction = nullptr;
     QAction* m_viewLogbookAction = nullptr;
     std::array<QAction*, kLogbookButtonCount> m_logbookActions{};

@@ -24,6 +24,8 @@ void RegisterLoggingWindows(WindowKindRegistry& registry) {
     entry.buttons[MainFrameHost::kSetRst] = BindView(&CDreloView::OnSetRst);
     entry.buttons[MainFrameHost::kAddQso] = BindView(&CDreloView::OnAddQso);
     entry.buttons[MainFrameHost::kActualTime] = BindView(&CDreloView::OnActualTime, &CDreloView::ActualTime);
+    // The form's labels, the group "List calls work&ed before" and Alt+L (Set Qsl Sent to L).
+    entry.altLetters = QStringLiteral("ABCDEGKLMNPRSTUZ");
     entry.viewMenus.push_back({QStringLiteral("menuQso"), [](QWidget* view) {
                                    auto* form = qobject_cast<CDreloView*>(view);
                                    return form ? form->MenuCommands() : QList<QAction*>();
