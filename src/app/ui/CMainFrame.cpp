@@ -168,8 +168,10 @@ void CMainFrame::SetLogbookButtonChecked(LogbookButton button, bool on) {
 }
 
 void CMainFrame::UpdateTitle() {
+    // "Drelo - big.dat"; while the window is maximised the MDI area itself adds its title to the
+    // frame's ("Drelo - [big.dat]"), so the program's name stands once either way.
     CChildFrame* frame = ActiveFrame();
-    setWindowTitle(frame && !frame->windowTitle().isEmpty()
+    setWindowTitle(frame && !frame->isMaximized() && !frame->windowTitle().isEmpty()
                        ? QStringLiteral("Drelo - ") + frame->windowTitle()
                        : QStringLiteral("Drelo"));
 }

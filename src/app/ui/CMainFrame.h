@@ -7,6 +7,7 @@
 #include "settings/DreloSettings.h"
 
 #include <QMainWindow>
+#include <QMdiArea>
 #include <QPointer>
 #include <QProgressBar>
 #include <array>
@@ -18,7 +19,6 @@ class CChildFrame;
 class CDreloDoc;
 class EditCommands;
 class QLabel;
-class QMdiArea;
 class QMenu;
 class QPrinter;
 class QToolBar;
@@ -79,6 +79,11 @@ public:
     CChildFrame* ActiveFrame() const;
     QList<CChildFrame*> ChildFrames() const;
     QList<CChildFrame*> FramesOf(const QObject* document) const;
+    // The part of the MDI area a child window may take: what is visible of it, up to the bars.
+    QRect WorkArea() const;
+    // Window, Cascade and Window, Tile: the open windows over the work area, never beyond it.
+    void Cascade();
+    void Tile();
 
     // --- Logbooks ---
     // Opens a logbook as a document and keeps it in the recent files; false when it failed.
@@ -147,6 +152,12 @@ private:
     void UpdateTitle();
     void RunViewCommand(int button);
     void ArrangeIcons();
+    // The size a frame of its kind opens with (its kind's size, else what its view asks for).
+    QSize DefaultSize(CChildFrame* frame) const;
+    // Moves a frame into the work area, made smaller where it is larger than the area.
+    void FitInWorkArea(CChildFrame* frame);
+    // The frames Cascade and Tile place, in the order given; maximised ones restored.
+    QList<CChildFrame*> ArrangedFrames(QMdiArea::WindowOrder order) const;
     void AddToolWindowCommand(int order, int kind, const QString& text, const QKeySequence& key,
                               const QString& path = QString());
     // Places a command of the frame's menus; BuildMenus puts them in order.

@@ -28,12 +28,12 @@ bool CMainFrame::OpenLogbook(const QString& path) {
         delete document;
         return false;
     }
-    CChildFrame* frame = CreateChildFrame(kKindEntryForm, document);
-    if (!frame) {
+    // Every window of the logbook carries its file name.
+    document->setProperty("title", QFileInfo(path).fileName());
+    if (!CreateChildFrame(kKindEntryForm, document)) {
         delete document;
         return false;
     }
-    frame->setWindowTitle(QFileInfo(path).fileName());
     return true;
 }
 
