@@ -109,3 +109,22 @@ TEST_F(WindowsFitTest, ManyWindowsAndASmallFrameStayInside) {
     ASSERT_EQ(frame.ChildFrames().size(), 8);
     EXPECT_TRUE(frame.WorkArea().contains(frame.ActiveFrame()->geometry()));
 }
+
+TEST_F(WindowsFitTest, MainTitleNamesTheProgramOnce) {
+    CMainFrame frame(DreloTemplates());
+    Show(frame);
+    EXPECT_EQ(frame.windowTitle(), QStringLiteral("Drelo"));
+    ASSERT_TRUE(frame.OpenDocumentFile(Logbook("big.dat")));
+    EXPECT_EQ(frame.windowTitle(), QStringLiteral("Drelo - big.dat"));
+    CChildFrame* window = frame.ActiveFrame();
+    window->showMaximized();
+    QApplication::processEvents();
+    EXPECT_EQ(frame.windowTitle(), QStringLiteral("Drelo - [big.dat]"));
+    window->showNormal();
+    QApplication::processEvents();
+    EXPECT_EQ(frame.windowTitle(), QStringLiteral("Drelo - big.dat"));
+    // Every window of the logbook carries its name.
+    Run(frame, "actionNewWindow");
+    EXPECT_EQ(frame.ActiveFrame()->windowTitle(), QStringLiteral("big.dat"));
+    EXPECT_EQ(frame.windowTitle(), QStringLiteral("Drelo - big.dat"));
+}
