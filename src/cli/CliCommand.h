@@ -15,6 +15,7 @@ struct CliCommand {
     QString synopsis; // "new PATH"
     QString help;     // a few lines for "drelo-cli COMMAND --help"
     std::function<int(const QStringList& args)> run;
+    bool draws = false; // draws with fonts (PDF pages): runs in a GUI application, offscreen
 };
 
 class CliRegistry {

@@ -1,6 +1,8 @@
 #include "cli/CliCommand.h"
 
 #include <QCoreApplication>
+#include <QGuiApplication>
+#include <memory>
 
 static void PrintOverview() {
     CliPrint(QStringLiteral("usage: drelo-cli COMMAND ARGS...\n"
@@ -11,7 +13,17 @@ static void PrintOverview() {
 }
 
 int main(int argc, char** argv) {
-    QCoreApplication app(argc, argv);
+    // Commands that draw need fonts and so a GUI application; no screen is needed for them.
+    const CliCommand* drawing =
+        argc > 1 ? CliRegistry::Instance().Find(QString::fromLocal8Bit(argv[1])) : nullptr;
+    std::unique_ptr<QCoreApplication> application;
+    if (drawing && drawing->draws) {
+        if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+            qputenv("QT_QPA_PLATFORM", "offscreen");
+        application = std::make_unique<QGuiApplication>(argc, argv);
+    } else {
+        application = std::make_unique<QCoreApplication>(argc, argv);
+    }
     QCoreApplication::setOrganizationName(QStringLiteral("Drelo Logbook for the Radio amateur"));
     QCoreApplication::setApplicationName(QStringLiteral("Drelo"));
 

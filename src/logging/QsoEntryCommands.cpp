@@ -1,5 +1,7 @@
 // The commands of the entry form: add, clear, the listings and the commands on a listed QSO.
 #include "callsign/Bands.h"
+#include "callsign/DxccEntity.h"
+#include "callsign/EntityResolver.h"
 #include "callsign/QslStates.h"
 #include "callsign/SignalReports.h"
 #include "logging/EntrySettings.h"
@@ -155,6 +157,14 @@ bool QsoEntryModel::QslReceivedRow(int row) {
     m_list.Replace(row, ListedQsoOf(set->GetBookmark(), set->m));
     ShowEntityLines(set->m.Comboland);
     return true;
+}
+
+QStringList QsoEntryModel::EnvelopeAddressRow(int row) {
+    if (!MoveTo(row))
+        return {};
+    const QsoRecord& q = m_doc->QsoSet()->m;
+    const int entity = q.Qslmgr.isEmpty() ? q.Comboland : ResolveEntity(q.Qslmgr);
+    return {q.Name, q.Address1, q.Address2, q.Qth, IsEntityRow(entity) ? EntityName(entity) : QString()};
 }
 
 bool QsoEntryModel::QslSentToLRow(int row) {

@@ -99,6 +99,10 @@ public:
     DeleteResult DeleteRow(int row);
     bool QslReceivedRow(int row);
     bool QslSentToLRow(int row);
+    // The five address lines of an envelope to the row's station: name, the two address lines,
+    // QTH and the country the card goes to (the manager's when there is one). Empty when the
+    // row is gone.
+    QStringList EnvelopeAddressRow(int row);
 
     // The transceiver's reading: its mode (kept while the form shows PSK31) and frequency.
     void SetRadioReading(int mode, const QString& frequency);

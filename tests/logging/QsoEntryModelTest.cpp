@@ -1,5 +1,7 @@
 #include "logging/QsoEntryModel.h"
 #include "LoggingFixture.h"
+#include "callsign/DxccEntity.h"
+#include "callsign/EntityResolver.h"
 #include "callsign/InformationLines.h"
 #include "logging/EditQsoModel.h"
 #include "support/QtPrinters.h"
@@ -474,4 +476,26 @@ TEST_F(EntryModel, TheRadioSetsModeFrequencyAndBandButNotOverPsk31) {
     model.SetRadioReading(0, QStringLiteral("14.070.0"));
     EXPECT_EQ(model.Fields().mode, 8);
     EXPECT_EQ(model.Fields().band, QStringLiteral("20"));
+}
+
+TEST_F(EntryModel, EnvelopeLinesGoToTheCountryTheCardIsSentTo) {
+    QsoRecord direct = MakeQso(QStringLiteral("DL1ABC"), kGermany, 0, QStringLiteral("20"), 0, 0, 45000);
+    direct.Name = QStringLiteral("Hans");
+    direct.Address1 = QStringLiteral("Hauptstr. 1");
+    direct.Qth = QStringLiteral("Bonn");
+    QsoRecord managed = direct;
+    managed.Date = 45001;
+    managed.Qslmgr = QStringLiteral("W3HNK");
+    ASSERT_TRUE(log.Add(direct));
+    ASSERT_TRUE(log.Add(managed));
+    model.LookupMarked(0);
+    ASSERT_EQ(model.List().Count(), 2);
+    for (int row = 0; row < 2; ++row) {
+        const QStringList lines = model.EnvelopeAddressRow(row);
+        const bool viaManager = log.doc.QsoSet()->m.Qslmgr == QLatin1String("W3HNK");
+        const int country = viaManager ? ResolveEntity(QStringLiteral("W3HNK")) : kGermany;
+        EXPECT_EQ(lines, (QStringList{"Hans", "Hauptstr. 1", "", "Bonn", EntityName(country)})) << row;
+    }
+    EXPECT_NE(EntityName(ResolveEntity(QStringLiteral("W3HNK"))), EntityName(kGermany));
+    EXPECT_TRUE(model.EnvelopeAddressRow(7).isEmpty()) << "no such row";
 }

@@ -48,7 +48,9 @@ public:
 
     const RecentFileList& RecentFiles() const { return m_recent; }
     QMdiArea* MdiArea() const { return m_mdi; }
-    QPrinter* Printer();
+    QPrinter* Printer() override;
+    void SetEnvelopeAddress(const QStringList& lines) override { m_envelopeAddress = lines; }
+    QStringList EnvelopeAddress() const override { return m_envelopeAddress; }
     void SetSocketsAvailable(bool available) { m_socketsAvailable = available; }
     bool SocketsAvailable() const override { return m_socketsAvailable; }
 
@@ -184,6 +186,7 @@ private:
     RecentFileList m_recent;
     std::unique_ptr<UserFeedback> m_feedback;
     std::unique_ptr<QPrinter> m_printer;
+    QStringList m_envelopeAddress; // for the next envelope window
     QMdiArea* m_mdi;
     QLabel* m_statusText = nullptr;
     QPointer<QProgressBar> m_progress;
@@ -199,6 +202,7 @@ private:
     QList<QAction*> m_recentActions;
     EditCommands* m_edit = nullptr;
     QAction* m_printAction = nullptr;
+    QAction* m_printPreviewAction = nullptr;
     QAction* m_viewLogbookAction = nullptr;
     std::array<QAction*, kLogbookButtonCount> m_logbookActions{};
     std::vector<ToolWindowCommand> m_toolWindowActions;

@@ -86,6 +86,9 @@ void CMainFrame::CreateActions() {
     connect(m_printAction, &QAction::triggered, this, [this] { RunViewCommand(kFilePrint); });
     m_printAction->setObjectName(QStringLiteral("actionPrint"));
     m_printAction->setToolTip(QStringLiteral("Print"));
+    m_printPreviewAction = new QAction(QStringLiteral("Print Pre&view"), this);
+    m_printPreviewAction->setObjectName(QStringLiteral("actionPrintPreview"));
+    connect(m_printPreviewAction, &QAction::triggered, this, [this] { RunViewCommand(kFilePrintPreview); });
 }
 
 QString CMainFrame::ToolWindowPath(int kind) {
@@ -142,6 +145,7 @@ void CMainFrame::CreateMenus() {
     a->setObjectName(QStringLiteral("actionSetup"));
     Place(file, 200, a);
     Place(file, 300, m_printAction);
+    Place(file, 300, m_printPreviewAction);
     a = new QAction(QStringLiteral("Print Set&up..."), this);
     connect(a, &QAction::triggered, this, &CMainFrame::OnFilePrintSetup);
     a->setObjectName(QStringLiteral("actionPrintSetup"));
@@ -344,6 +348,7 @@ void CMainFrame::UpdateCommandStates() {
     m_logbookActions[kPacketTnc]->setEnabled(m_registry.Find(kKindPacket) &&
                                              m_settings.serial.packet.commPort != 0);
     m_printAction->setEnabled(active && active->buttons[kFilePrint]);
+    m_printPreviewAction->setEnabled(active && active->buttons[kFilePrintPreview]);
     m_edit->Update();
     for (const ToolWindowCommand& tool : m_toolWindowActions) {
         for (const ToolWindowInfo& info : kToolWindows) {
@@ -395,5 +400,5 @@ void CMainFrame::UpdateViewMenus() {
 void CMainFrame::RunViewCommand(int button) {
     const CDocTemplate* active = ActiveTemplate();
     if (active && active->buttons[size_t(button)])
-        active->buttons[size_t(button)].run(ActiveFrame()->View());
+        active->buttons[size_t(button)].run(ActiveFrame()->View(), *this);
 }

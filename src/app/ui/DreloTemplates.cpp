@@ -3,6 +3,7 @@
 #include "app/ui/LogbookCommands.h"
 #include "interchange/ui/InterchangeWindows.h"
 #include "logging/ui/LoggingWindows.h"
+#include "printing/ui/PrintingWindows.h"
 #include "stats/ui/StatsWindows.h"
 
 WindowKindRegistry DreloTemplates() {
@@ -12,6 +13,7 @@ WindowKindRegistry DreloTemplates() {
     RegisterLoggingWindows(registry);
     RegisterStatsWindows(registry);
     RegisterInterchangeWindows(registry);
+    RegisterPrintingWindows(registry);
     RegisterLogbookCommands(registry);
     return registry;
 }

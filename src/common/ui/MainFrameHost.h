@@ -1,10 +1,12 @@
 #pragma once
 #include <QString>
+#include <QStringList>
 
 class CChildFrame;
 class CDreloDoc;
 class ProgressReporter;
 class QObject;
+class QPrinter;
 class QWidget;
 class UserFeedback;
 struct DreloSettings;
@@ -30,6 +32,7 @@ public:
         kPacketTnc,
         kLogbookButtonCount,
         kFilePrint = kLogbookButtonCount, // File, Print and its tool-bar button
+        kFilePrintPreview,                // File, Print Preview
         kViewButtonCount
     };
 
@@ -57,4 +60,11 @@ public:
 
     // Ticks or clears a two-state button of the "Logbook" bar (Actual Time).
     virtual void SetLogbookButtonChecked(LogbookButton button, bool on) = 0;
+
+    // The program's printer, as File, Print Setup sets it up.
+    virtual QPrinter* Printer() = 0;
+    // The five address lines (name, two address lines, place, country) that the next envelope
+    // window is made with; the entry form sets them before it opens one.
+    virtual void SetEnvelopeAddress(const QStringList& lines) = 0;
+    virtual QStringList EnvelopeAddress() const = 0;
 };

@@ -16,7 +16,7 @@ class QAction;
 // A command of the main frame's bars that the active view carries out: bound with a typed
 // member pointer, so a renamed or missing handler fails to compile.
 struct ViewCommand {
-    std::function<void(QWidget* view)> run;
+    std::function<void(QWidget* view, MainFrameHost& host)> run;
     // For two-state buttons: the view's state, shown when the view becomes active.
     std::function<bool(QWidget* view)> checked;
 
@@ -27,7 +27,7 @@ struct ViewCommand {
 // its state). Views of another class do nothing.
 template <class View> ViewCommand BindView(void (View::*handler)(), bool (View::*state)() const = nullptr) {
     ViewCommand command;
-    command.run = [handler](QWidget* view) {
+    command.run = [handler](QWidget* view, MainFrameHost&) {
         if (auto* v = qobject_cast<View*>(view))
             (v->*handler)();
     };

@@ -342,9 +342,11 @@ void CDreloView::BuildCommands() {
                                QKeySequence(Qt::CTRL | Qt::Key_L), &CDreloView::OnLookupL);
     QAction* markedD = Command("LookupMarkedDAction", QStringLiteral("Lookup Qso's marked \"D\"\tCtrl+D"),
                                QKeySequence(Qt::CTRL | Qt::Key_D), &CDreloView::OnLookupD);
-    m_menuCommands = {m_addAction, clear,   rst,    m_actualTimeAction, lookup, change, remove, received,
-                      sent,        markedL, markedD};
-    m_rowCommands = {change, remove, received, sent};
+    QAction* envelopes = Command("PrintEnvelopesAction", QStringLiteral("Print Envelopes"), QKeySequence(),
+                                 &CDreloView::OnPrintEnvelopes);
+    m_menuCommands = {m_addAction, clear,   rst,     m_actualTimeAction, lookup, change, remove, received,
+                      sent,        markedL, markedD, envelopes};
+    m_rowCommands = {change, remove, received, sent, envelopes};
 
     m_keyCommands = {Command("SetNowAction", QStringLiteral("Set date and time now\tAlt+F3"),
                              QKeySequence(Qt::ALT | Qt::Key_F3), &CDreloView::OnSetNow),
@@ -598,6 +600,17 @@ void CDreloView::OnQslSentL() {
     const int row = SelectedRow();
     if (row >= 0 && m_model.QslSentToLRow(row))
         Show();
+}
+
+void CDreloView::OnPrintEnvelopes() {
+    const int row = SelectedRow();
+    if (row < 0) {
+        m_prompts->Warn(QStringLiteral("No qso selected!  "));
+        return;
+    }
+    const QStringList lines = m_model.EnvelopeAddressRow(row);
+    if (!lines.isEmpty())
+        Q_EMIT envelopeRequested(lines);
 }
 
 void CDreloView::OnListDoubleClick() {

@@ -71,6 +71,8 @@ Q_SIGNALS:
     void qsoAdded(const QsoRecord& qso);
     // The nine worked/confirmed lines changed (for the worked/confirmed window).
     void workedLinesChanged(const QStringList& lines);
+    // The envelope window is wanted for these five address lines.
+    void envelopeRequested(const QStringList& addressLines);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -101,6 +103,7 @@ private:
     void OnDelete();
     void OnQslReceived();
     void OnQslSentL();
+    void OnPrintEnvelopes();
     void OnListDoubleClick();
 
     std::unique_ptr<EntrySettings> m_ownSettings;

@@ -13,8 +13,14 @@ void RegisterLoggingWindows(WindowKindRegistry& registry) {
     };
     entry.initialUpdate = [](QWidget* view, MainFrameHost& host) {
         // The form's clock mode shows on the bar's Actual Time button.
-        QObject::connect(qobject_cast<CDreloView*>(view), &CDreloView::actualTimeChanged, view,
+        auto* form = qobject_cast<CDreloView*>(view);
+        QObject::connect(form, &CDreloView::actualTimeChanged, view,
                          [&host](bool on) { host.SetLogbookButtonChecked(MainFrameHost::kActualTime, on); });
+        // The main frame keeps the address for the envelope window it opens.
+        QObject::connect(form, &CDreloView::envelopeRequested, view, [&host](const QStringList& lines) {
+            host.SetEnvelopeAddress(lines);
+            host.OpenNewView(kKindEnvelope);
+        });
     };
     entry.buttons[MainFrameHost::kLookupQso] = BindView(&CDreloView::OnLookupQso);
     entry.buttons[MainFrameHost::kChangeQso] = BindView(&CDreloView::OnChangeQso);

@@ -118,7 +118,8 @@ TEST_F(MainFrameTest, BarsMenusAndStatusBarAsTheProgramShowsThem) {
               (QStringList{"&Backup", "&Manage Dxcc pfx", "&Grid Locator", "Make a new index",
                            "Rebuild dxcc stat"}));
     EXPECT_EQ(MenuTexts(TopMenu(frame, QStringLiteral("menuFile"))),
-              (QStringList{"&New", "&Open...", "&Setup", "&Print...", "Print Set&up...", "E&xit"}));
+              (QStringList{"&New", "&Open...", "&Setup", "&Print...", "Print Pre&view", "Print Set&up...",
+                           "E&xit"}));
     QMenu* window = TopMenu(frame, QStringLiteral("menuWindow"));
     Q_EMIT window->aboutToShow();
     EXPECT_EQ(MenuTexts(window), (QStringList{"&New Window", "&Cascade", "&Tile", "&Arrange Icons",

@@ -146,7 +146,8 @@ TEST_F(EntryForm, CommandsCarryTheirMenuTextsAndKeys) {
                     {"&Set Qsl Rcvd to Y\tF5", Qt::Key_F5},
                     {"Set Qsl Sent to L\tAlt+L", QKeySequence(Qt::ALT | Qt::Key_L)},
                     {"&Lookup Qso's marked \"L\"\tCtrl+L", QKeySequence(Qt::CTRL | Qt::Key_L)},
-                    {"Lookup Qso's marked \"D\"\tCtrl+D", QKeySequence(Qt::CTRL | Qt::Key_D)}};
+                    {"Lookup Qso's marked \"D\"\tCtrl+D", QKeySequence(Qt::CTRL | Qt::Key_D)},
+                    {"Print Envelopes", QKeySequence()}};
     const QList<QAction*> commands = view->MenuCommands();
     ASSERT_EQ(commands.size(), int(std::size(expected)));
     for (int i = 0; i < commands.size(); ++i) {
@@ -159,7 +160,8 @@ TEST_F(EntryForm, CommandsCarryTheirMenuTextsAndKeys) {
     EXPECT_EQ(view->KeyCommands()[1]->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_F6));
     // Nothing that needs a selection or a callsign is offered yet.
     EXPECT_FALSE(Action("AddQsoAction")->isEnabled());
-    for (const char* name : {"ChangeQsoAction", "DeleteQsoAction", "QslRcvdAction", "QslSentLAction"})
+    for (const char* name :
+         {"ChangeQsoAction", "DeleteQsoAction", "QslRcvdAction", "QslSentLAction", "PrintEnvelopesAction"})
         EXPECT_FALSE(Action(name)->isEnabled()) << name;
 }
 
