@@ -263,6 +263,12 @@ void CMainFrame::OnSettingsApplied() {
             QStringLiteral("The settings could not be stored in %1.").arg(settings.fileName()));
     if (storedTrxPort != m_settings.serial.trx.commPort)
         Q_EMIT TransceiverPortChanged(m_settings.serial.trx.commPort);
+    // Open windows take the new values at once (the entry form its own position).
+    for (CChildFrame* frame : ChildFrames()) {
+        const CDocTemplate* kind = m_registry.Find(frame->Kind());
+        if (kind && kind->settingsApplied && frame->View())
+            kind->settingsApplied(frame->View(), *this);
+    }
     UpdateCommandStates();
     Q_EMIT SettingsApplied();
 }

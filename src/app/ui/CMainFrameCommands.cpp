@@ -187,6 +187,7 @@ void CMainFrame::CreateMenus() {
     a = new QAction(QStringLiteral("&Grid Locator"), this);
     connect(a, &QAction::triggered, this, [this] {
         CGridDialog dialog(this);
+        dialog.ShowPosition(m_settings.main.latitudeValue, m_settings.main.longitudeValue);
         dialog.exec();
     });
     a->setObjectName(QStringLiteral("actionGridLocator"));

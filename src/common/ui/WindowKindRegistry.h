@@ -58,6 +58,9 @@ struct CDocTemplate {
     // Runs once the frame around a new view is shown: the view's first update. Connect the
     // view's signals to the frame here.
     std::function<void(QWidget* view, MainFrameHost& host)> initialUpdate;
+    // Runs for every open view of the kind after the setup sheet's settings were applied and
+    // stored; empty for kinds that read nothing of them while open.
+    std::function<void(QWidget* view, MainFrameHost& host)> settingsApplied;
     // The bar buttons (and File, Print) that views of the kind answer.
     std::array<ViewCommand, MainFrameHost::kViewButtonCount> buttons{};
     std::vector<ViewMenu> viewMenus;

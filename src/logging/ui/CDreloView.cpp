@@ -656,6 +656,11 @@ void CDreloView::OnDeleteQso() {
 void CDreloView::OnSetQslRcvd() {
     TriggerCommand("QslRcvdAction");
 }
+void CDreloView::StationSettingsChanged() {
+    m_model.StationSettingsChanged();
+    Show();
+}
+
 void CDreloView::OnClearForm() {
     TriggerCommand("ClearFormAction");
 }

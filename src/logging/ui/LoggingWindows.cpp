@@ -22,6 +22,10 @@ void RegisterLoggingWindows(WindowKindRegistry& registry) {
             host.OpenNewView(kKindEnvelope);
         });
     };
+    entry.settingsApplied = [](QWidget* view, MainFrameHost&) {
+        if (auto* form = qobject_cast<CDreloView*>(view))
+            form->StationSettingsChanged();
+    };
     entry.buttons[MainFrameHost::kLookupQso] = BindView(&CDreloView::OnLookupQso);
     entry.buttons[MainFrameHost::kChangeQso] = BindView(&CDreloView::OnChangeQso);
     entry.buttons[MainFrameHost::kDeleteQso] = BindView(&CDreloView::OnDeleteQso);

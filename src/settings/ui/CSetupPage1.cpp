@@ -122,9 +122,11 @@ void CSetupPage1::Read(const DreloSettings& settings) {
 void CSetupPage1::ShowLocator() {
     const bool known = CoordinateOk(m_latitude->text(), SetupMain::kLatitudeLimit) &&
                        CoordinateOk(m_longitude->text(), SetupMain::kLongitudeLimit);
-    m_locator->setText(known ? LocatorOfPosition(m_latitude->text().trimmed().toDouble(),
-                                                 m_longitude->text().trimmed().toDouble())
-                             : QString());
+    const double latitude = m_latitude->text().trimmed().toDouble();
+    const double longitude = m_longitude->text().trimmed().toDouble();
+    // 0/0 is the position of a new setup, not a station's: no locator is shown for it.
+    const bool unset = latitude == 0.0 && longitude == 0.0;
+    m_locator->setText(known && !unset ? LocatorOfPosition(latitude, longitude) : QString());
 }
 
 void CSetupPage1::LocatorEdited(const QString& locator) {
