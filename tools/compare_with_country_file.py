@@ -2,27 +2,29 @@
 """Compares Drelo's resolution of the super-check-partial callsigns with the country file's.
 
     tools/compare_with_country_file.py path/to/drelo-cli [--scp MASTER.SCP] [--cty cty.csv]
+                                       [--prefix-file DxccPfx.txt]
 
 Every callsign of MASTER.SCP is resolved by `drelo-cli resolve -` and by the country file's own
 rules (exact-call entries first, then the longest prefix; for calls with "/" the usual reading:
 /MM is no entity, /P /M /QRP and a portable digit are ignored, of two remaining parts the shorter
 one is the prefix). The script prints how many calls get the same DXCC number and groups the
-differences by kind, with examples.
+differences by kind, with examples. With --prefix-file the tool resolves with that prefix file
+(for instance one made by "drelo-cli prefixes from-cty"), as the program does from its folder.
 """
 
 import argparse
 import collections
 import csv
-import re
+import os
+import shutil
 import subprocess
+import tempfile
+
+from entity_mapping import strip_modifiers
 
 NEW_ENTITIES = {516, 517, 518, 519, 520, 521, 522}  # entities later than our table
 RUSSIA = {15, 54, 126}
 IGNORED_SUFFIXES = {"P", "M", "QRP", "A", "AM", "LH", "J", "JOTA", "YL", "FF"}
-
-
-def strip(token):
-    return re.sub(r"\(.*?\)|\[.*?\]|<.*?>|\{.*?\}|~.*?~", "", token)
 
 
 def read_cty(path):
@@ -32,7 +34,7 @@ def read_cty(path):
             number = int(fields[2])
             names.setdefault(number, fields[1])
             for token in fields[9].strip().rstrip(";").split():
-                token = strip(token)
+                token = strip_modifiers(token)
                 if token.startswith("="):
                     exact.setdefault(token[1:], number)
                 else:
@@ -70,13 +72,18 @@ def main():
     parser.add_argument("cli")
     parser.add_argument("--scp", default="/usr/share/hamradio-files/MASTER.SCP")
     parser.add_argument("--cty", default="/usr/share/hamradio-files/cty.csv")
+    parser.add_argument("--prefix-file")
     args = parser.parse_args()
 
     prefixes, exact, names = read_cty(args.cty)
     with open(args.scp, encoding="latin-1") as f:
         calls = [line.strip() for line in f if line.strip() and not line.startswith("#")]
-    out = subprocess.run([args.cli, "resolve", "-"], input="\n".join(calls) + "\n", text=True,
-                         capture_output=True, check=True).stdout.splitlines()
+    # The tool reads the prefix file from its current folder: an empty folder means none.
+    with tempfile.TemporaryDirectory() as folder:
+        if args.prefix_file:
+            shutil.copy(args.prefix_file, os.path.join(folder, "DxccPfx.txt"))
+        out = subprocess.run([os.path.abspath(args.cli), "resolve", "-"], input="\n".join(calls) + "\n",
+                             text=True, capture_output=True, check=True, cwd=folder).stdout.splitlines()
     assert len(out) == len(calls)
 
     agree = resolved = 0

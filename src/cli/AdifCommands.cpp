@@ -40,16 +40,21 @@ int RunExport(const QStringList& args) {
         return kCliFailed;
     const AdifExportResult result = ExportAdif(doc, rest[1], selection, &progress);
     if (!result.ok) {
-        CliError(QLatin1String(kCannotMakeAdifFile));
+        CliError(result.readError.isEmpty() ? QLatin1String(kCannotMakeAdifFile)
+                                            : QLatin1String(kCouldNotReadDatabase) + result.readError);
         return kCliFailed;
     }
     CliPrint(QStringLiteral("exported\t%1").arg(result.records));
     if (result.withoutFrequency > 0)
         CliPrint(QStringLiteral("without-frequency\t%1").arg(result.withoutFrequency));
     if (markSent && !result.emptyLogbook) {
-        const int marked = MarkAdifSelectionSent(doc, selection);
-        if (marked < 0)
+        QString readError;
+        const int marked = MarkAdifSelectionSent(doc, selection, &readError);
+        if (marked < 0) {
+            if (!readError.isEmpty())
+                CliError(QLatin1String(kCouldNotReadDatabase) + readError);
             return kCliFailed;
+        }
         CliPrint(QStringLiteral("marked\t%1").arg(marked));
     }
     return kCliOk;
@@ -73,6 +78,9 @@ int RunImport(const QStringList& args) {
     case AdifImportResult::NoHeaderEnd:
         CliError(QStringLiteral("%1 has a header without <EOH>: nothing was imported.").arg(args[1]));
         return kCliFailed;
+    case AdifImportResult::ReadFailed:
+        CliError(QLatin1String(kCouldNotReadDatabase) + result.error);
+        break;
     case AdifImportResult::Imported:
     case AdifImportResult::DatabaseFailed:
         break;

@@ -18,10 +18,16 @@ int RunNew(const QStringList& args) {
         return CliUsageError(CliCommandNamed("new"), QStringLiteral("new takes one PATH"));
     CliFeedback feedback;
     TerminalProgress progress;
-    if (!CreateLogbookFiles(args[0], &feedback))
+    bool made = false;
+    if (!CreateLogbookFiles(args[0], &feedback, &made))
         return kCliFailed;
     CDreloDoc doc(&feedback, &progress);
-    return OpenLogbookForCli(doc, args[0]) ? kCliOk : kCliFailed;
+    if (OpenLogbookForCli(doc, args[0]))
+        return kCliOk;
+    // A new logbook that cannot be opened (its statistics file could not be filled) goes again.
+    if (made)
+        RemoveLogbookFiles(args[0], true);
+    return kCliFailed;
 }
 
 int RunOpen(const QStringList& args) {
@@ -60,8 +66,9 @@ int RunRebuild(const QStringList& args) {
     CDreloDoc doc(&feedback, &progress);
     if (!OpenLogbookForCli(doc, args[0]))
         return kCliFailed;
-    if (!doc.RebuildDxccStats()) {
-        CliError(QStringLiteral("The statistics file could not be written."));
+    QString error;
+    if (!doc.RebuildDxccStats(&error)) {
+        CliError(QStringLiteral("Couldn't rebuild the dxcc statistics--Exception: ") + error);
         return kCliFailed;
     }
     return kCliOk;

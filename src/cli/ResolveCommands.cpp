@@ -2,13 +2,9 @@
 #include "callsign/EntityResolver.h"
 #include "callsign/SubdivisionOfCall.h"
 #include "cli/CliCommand.h"
-
-#include <QFile>
+#include "cli/InputLines.h"
 
 namespace {
-
-// Longest line read from standard input; the rest of a longer line is skipped.
-constexpr qint64 kMaxLineBytes = 64 * 1024;
 
 // "CALL <tab> row <tab> DXCC number <tab> CQ zone <tab> name <tab> subdivision row".
 QString ResolveLine(const QString& given) {
@@ -26,22 +22,13 @@ QString ResolveLine(const QString& given) {
 }
 
 bool ResolveStandardInput() {
-    QFile in;
-    if (!in.open(stdin, QIODevice::ReadOnly)) {
+    InputLines in(0);
+    QByteArray line;
+    while (in.Next(&line))
+        CliPrint(ResolveLine(QString::fromUtf8(line)));
+    if (in.Failed()) {
         CliError(QStringLiteral("resolve: cannot read standard input"));
         return false;
-    }
-    for (;;) {
-        QByteArray line = in.readLine(kMaxLineBytes); // blocks on a pipe; empty only at the end
-        if (line.isEmpty())
-            break;
-        if (!line.endsWith('\n')) { // cut short: skip the rest of this line
-            for (QByteArray rest = line; !rest.isEmpty() && !rest.endsWith('\n');)
-                rest = in.readLine(kMaxLineBytes);
-        }
-        while (line.endsWith('\n') || line.endsWith('\r'))
-            line.chop(1);
-        CliPrint(ResolveLine(QString::fromUtf8(line)));
     }
     return true;
 }
@@ -69,7 +56,8 @@ const CliRegistrar registrar({
                    "tab-separated columns: the callsign as given, its entity row, the entity's DXCC\n"
                    "number, its CQ zone, its name, and the subdivision row for the ten subdivided\n"
                    "former-USSR countries (empty otherwise). Callsigns are matched as given, in capitals;\n"
-                   "spaces are removed. Row 0 means no entity."),
+                   "spaces are removed. Row 0 means no entity. A prefix file DxccPfx.txt in the current\n"
+                   "folder replaces the built-in prefix lists, as in the program's folder."),
     RunResolve,
 });
 

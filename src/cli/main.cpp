@@ -1,4 +1,5 @@
 #include "cli/CliCommand.h"
+#include "settings/PrefixOverrideFile.h"
 
 #include <QCoreApplication>
 #include <QGuiApplication>
@@ -46,5 +47,8 @@ int main(int argc, char** argv) {
         CliPrint(QStringLiteral("usage: drelo-cli %1\n\n%2").arg(command->synopsis, command->help));
         return kCliOk;
     }
+    // The operator's prefix file in the program's folder (for this tool the current folder)
+    // replaces the built-in prefix lists for every command, as it does in the program.
+    PrefixOverrideFile::ApplyToLiveLists(PrefixOverrideFile::DefaultPath());
     return command->run(args);
 }

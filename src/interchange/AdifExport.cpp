@@ -5,7 +5,7 @@
 #include "interchange/AdifWriter.h"
 #include "stats/CDreloDoc.h"
 
-#include <QFile>
+#include <QSaveFile>
 
 namespace {
 
@@ -35,16 +35,21 @@ AdifExportResult ExportAdif(CDreloDoc& doc, const QString& path, AdifSelection s
     CDreloDbSet* set = doc.QsoSet();
     if (!set)
         return result;
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
+    QSaveFile file(path);
+    file.setDirectWriteFallback(true); // a writable file in a folder that is not
+    if (!file.open(QIODevice::WriteOnly))
         return result;
 
     const long count = set->GetRecordCount();
+    if (set->Failed()) {
+        result.readError = set->LastError();
+        return result;
+    }
     QByteArray buffer = AdifWriter::Header(QString::fromLatin1(kDreloVersionText),
                                            selection == AdifSelection::All ? int(count) : -1, now);
     if (count <= 0) {
         result.emptyLogbook = true;
-        result.ok = file.write(buffer) == buffer.size() && file.flush();
+        result.ok = file.write(buffer) == buffer.size() && file.commit();
         return result;
     }
 
@@ -83,16 +88,22 @@ AdifExportResult ExportAdif(CDreloDoc& doc, const QString& path, AdifSelection s
                 buffer.clear();
             }
         }
+        // A walk that stopped on an unreadable page is not the whole logbook.
+        if (set->Failed())
+            result.readError = set->LastError();
     }
-    written = written && file.write(buffer) == buffer.size() && file.flush();
-    file.close();
+    written = written && result.readError.isEmpty() && file.write(buffer) == buffer.size();
+    if (written)
+        written = file.commit();
+    else
+        file.cancelWriting();
     bar.DestroyStatusProgress();
     bar.SetStatusText(oldText);
-    result.ok = written && file.error() == QFileDevice::NoError;
+    result.ok = written;
     return result;
 }
 
-int MarkAdifSelectionSent(CDreloDoc& doc, AdifSelection selection) {
+int MarkAdifSelectionSent(CDreloDoc& doc, AdifSelection selection, QString* readError) {
     CDreloDbSet* set = doc.QsoSet();
     if (!set || selection == AdifSelection::All)
         return 0;
@@ -110,6 +121,12 @@ int MarkAdifSelectionSent(CDreloDoc& doc, AdifSelection selection) {
             return -1;
         }
         ++changed;
+    }
+    if (set->Failed()) {
+        if (readError)
+            *readError = set->LastError();
+        doc.Database().Rollback();
+        return -1;
     }
     doc.Database().CommitTrans();
     return changed;

@@ -79,7 +79,14 @@ AdifImportResult ImportAdif(CDreloDoc& doc, const QString& adifPath, const QStri
         for (const QString& line : record.errors)
             writeError(line.toUtf8() + "\r\n");
         result.questionable += int(record.errors.size());
-        if (IsDuplicateQso(*set, record.qso.Date, record.qso.Call)) {
+        const DuplicateAnswer duplicate =
+            FindDuplicateQso(doc.Database(), record.qso.Date, record.qso.Call, &result.error);
+        if (duplicate == DuplicateAnswer::ReadFailed) {
+            // Not knowing whether the QSO is there, adding it could make a duplicate.
+            result.status = AdifImportResult::ReadFailed;
+            break;
+        }
+        if (duplicate == DuplicateAnswer::Yes) {
             ++result.before;
         } else if (doc.AddOrUpdateQso(true, record.qso)) {
             ++result.added;

@@ -15,12 +15,15 @@ struct AdifImportResult {
         CannotOpen,     // the file could not be opened: show kCannotOpenAdifFile
         NoHeaderEnd,    // a header without "<EOH>": nothing was read, nothing is shown
         DatabaseFailed, // adding a QSO failed (the document has shown why); what came before stays
+        ReadFailed,     // the logbook could not be read for the duplicate test (see error); what
+                        // came before stays
     };
     Status status = CannotOpen;
     int before = 0;       // QSOs the logbook already held
     int added = 0;        // QSOs added
     int questionable = 0; // error lines written
     bool errorFileMade = false;
+    QString error; // ReadFailed: the engine's description
 
     // The closing message: "\n%d qso's B4\n%d qso's added ...", with the questionable count when
     // there were error lines.

@@ -7,7 +7,7 @@ AdifReader::AdifReader(QByteArrayView text)
 bool AdifReader::Next(AdifImportedQso* record) {
     for (AdifToken token = m_tokenizer.Next(); token.kind != AdifToken::End; token = m_tokenizer.Next()) {
         if (token.kind == AdifToken::Field) {
-            m_builder.AddField(token.name, token.data, token.rest);
+            m_builder.AddField(token.name, token.data, token.rest, token.cutAtRecordEnd);
         } else if (token.kind == AdifToken::EndOfHeader || m_builder.IsEmpty()) {
             m_builder.Reset();
         } else {

@@ -107,6 +107,19 @@ QString TrimTrailingBlanks(QString text) {
     return text;
 }
 
+constexpr char kUnreadableDate[] = "Drelo could not read the date";
+constexpr char kUnreadableTime[] = "Drelo could not read the time";
+
+// The first `count` bytes of a text as an error line shows them: printable ASCII, "?" for the rest.
+QString Shown(QByteArrayView text, qsizetype count) {
+    QString out;
+    for (qsizetype i = 0; i < qMin(count, text.size()); ++i) {
+        const char c = text[i];
+        out += c >= 0x20 && c < 0x7f ? QLatin1Char(c) : QLatin1Char('?');
+    }
+    return out;
+}
+
 bool IsRussianRow(int entity) {
     return entity == kEntityAsiaticRussia || entity == kEntityEuropeanRussia || entity == kEntityKaliningrad;
 }
@@ -121,6 +134,7 @@ void AdifRecordBuilder::Reset() {
     m_anyField = false;
     m_date = QDate();
     m_minutes = 0;
+    m_problems.clear();
     for (QString* text : {&m_call, &m_name, &m_qth, &m_address, &m_comment, &m_iota, &m_band, &m_cqzone,
                           &m_freq, &m_grid, &m_qslmgr, &m_rstReceived, &m_rstSent})
         text->clear();
@@ -136,8 +150,13 @@ QString AdifRecordBuilder::Decode(QByteArrayView data) const {
     return DecodeText(data.first(qMin(data.size(), kMaxDataBytes)), m_encoding);
 }
 
-void AdifRecordBuilder::AddField(QByteArrayView name, QByteArrayView data, QByteArrayView rest) {
+void AdifRecordBuilder::AddField(QByteArrayView name, QByteArrayView data, QByteArrayView rest,
+                                 bool cutAtRecordEnd) {
     const Field field = FieldOf(name);
+    if (cutAtRecordEnd)
+        m_problems << QStringLiteral("Drelo found field %1 running past the end of the record, please "
+                                     "check the record.")
+                          .arg(Shown(name, name.size()));
     if (field == Field::Unknown)
         return;
     m_anyField = true;
@@ -151,15 +170,26 @@ void AdifRecordBuilder::AddField(QByteArrayView name, QByteArrayView data, QByte
     }
     switch (field) {
     case Field::QsoDate: {
-        // Year, month and day are the first eight characters after the ">", read as digits.
+        // Year, month and day are the first eight characters after the ">", read as digits. A date
+        // that is no date leaves the zero date, and the record is listed as questionable.
         const int year = Digits(rest, 0, 4), month = Digits(rest, 4, 2), day = Digits(rest, 6, 2);
         const QDate date(year, month, day);
-        m_date = year > 0 && month > 0 && day > 0 ? date : QDate();
+        const bool readable = year > 0 && month > 0 && day > 0 && date.isValid();
+        m_date = readable ? date : QDate();
+        m_problems.removeIf([](const QString& p) { return p.startsWith(QLatin1String(kUnreadableDate)); });
+        if (!readable)
+            m_problems << QStringLiteral("%1 \"%2\", please check the record.")
+                              .arg(QLatin1String(kUnreadableDate), Shown(rest, 8));
         return;
     }
     case Field::TimeOn: {
         const int hour = Digits(rest, 0, 2), minute = Digits(rest, 2, 2);
-        m_minutes = hour >= 0 && hour < 24 && minute >= 0 && minute < 60 ? hour * 60 + minute : 0;
+        const bool readable = hour >= 0 && hour < 24 && minute >= 0 && minute < 60;
+        m_minutes = readable ? hour * 60 + minute : 0;
+        m_problems.removeIf([](const QString& p) { return p.startsWith(QLatin1String(kUnreadableTime)); });
+        if (!readable)
+            m_problems << QStringLiteral("%1 \"%2\", please check the record.")
+                              .arg(QLatin1String(kUnreadableTime), Shown(rest, 4));
         return;
     }
     case Field::Unknown:
@@ -253,6 +283,7 @@ AdifImportedQso AdifRecordBuilder::Finish() {
     auto error = [&](const char* text) {
         out.errors << QStringLiteral("%1 %2 - %3").arg(stamp, m_call, QLatin1String(text));
     };
+    const QStringList problems = m_problems;
 
     if (m_rstReceived.isEmpty())
         m_rstReceived = DefaultReport(m_mode);
@@ -312,6 +343,8 @@ AdifImportedQso AdifRecordBuilder::Finish() {
     }
     if (m_call.isEmpty())
         error("There is no callsign voor this qso");
+    for (const QString& problem : problems)
+        out.errors << QStringLiteral("%1 %2 - %3").arg(stamp, m_call, problem);
 
     q.Qslrcvd = qint16(m_qslReceived);
     q.Qslsent = qint16(m_qslSent);

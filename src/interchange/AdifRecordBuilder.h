@@ -25,7 +25,9 @@ public:
 
     // One field: its name (any case), its data, and the rest of its line after the ">" (the date
     // and time are read from their fixed characters there, whatever length was declared).
-    void AddField(QByteArrayView name, QByteArrayView data, QByteArrayView rest);
+    // cutAtRecordEnd: the declared length ran into the record's <EOR> (the record gets an error
+    // line).
+    void AddField(QByteArrayView name, QByteArrayView data, QByteArrayView rest, bool cutAtRecordEnd = false);
 
     // True when no field the logbook knows came since the last reset.
     bool IsEmpty() const { return !m_anyField; }
@@ -41,6 +43,8 @@ private:
     bool m_anyField = false;
     QDate m_date; // invalid: the zero date
     int m_minutes = 0;
+    // Error texts found while the fields came in; written with the record's date, time and call.
+    QStringList m_problems;
     QString m_call, m_name, m_qth, m_address, m_comment, m_iota, m_band, m_cqzone, m_freq, m_grid, m_power,
         m_qslmgr, m_rstReceived, m_rstSent;
     int m_qslReceived = 0;

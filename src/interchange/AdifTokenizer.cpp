@@ -86,7 +86,16 @@ AdifToken AdifTokenizer::Next() {
             continue;
         const qsizetype dataStart = gt + 1;
         const qsizetype available = lineEnd - dataStart;
-        const qsizetype length = qMin(ParseLength(tag.sliced(colon + 1)), available);
+        qsizetype length = qMin(ParseLength(tag.sliced(colon + 1)), available);
+        // A length that runs into the record's end stops there: the record and its QSO stay.
+        for (qsizetype inner = Find('<', dataStart, m_nextLt); inner < dataStart + length;
+             inner = Find('<', inner + 1, m_nextLt)) {
+            if (inner + 5 <= size && EqualsNoCase(m_text.sliced(inner, 5), "<EOR>")) {
+                length = inner - dataStart;
+                token.cutAtRecordEnd = true;
+                break;
+            }
+        }
         token.kind = AdifToken::Field;
         token.name = tag.first(colon);
         token.data = m_text.sliced(dataStart, length);

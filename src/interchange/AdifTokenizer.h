@@ -5,9 +5,10 @@
 struct AdifToken {
     enum Kind { Field, EndOfRecord, EndOfHeader, End };
     Kind kind = End;
-    QByteArrayView name; // the field name as written ("call", "QSO_DATE")
-    QByteArrayView data; // the declared number of bytes after the ">", cut at the end of the line
-    QByteArrayView rest; // everything after the ">" up to the end of the line
+    QByteArrayView name;         // the field name as written ("call", "QSO_DATE")
+    QByteArrayView data;         // the declared number of bytes after the ">", cut at the end of the line
+    QByteArrayView rest;         // everything after the ">" up to the end of the line
+    bool cutAtRecordEnd = false; // the declared length ran into an <EOR>: the data end before it
 };
 
 // Cuts ADIF text into fields and record ends. The text is held by the caller (typically a
@@ -15,7 +16,8 @@ struct AdifToken {
 //
 // A tag is "<" ... ">" on one line with no other "<" inside; anything else is skipped as free text.
 // A field tag is "<NAME:LENGTH>" or "<NAME:LENGTH:TYPE>"; its data are the next LENGTH bytes, cut at
-// the end of the line (CR or LF), and scanning goes on behind them, so a "<" inside data is data.
+// the end of the line (CR or LF) and before an "<EOR>" (any case), and scanning goes on behind them,
+// so a "<" inside data is data, but a field never swallows the end of its record.
 // Lengths that are negative or no number count as 0; huge ones stop at the end of the line. Tags
 // without ":" other than EOR and EOH are skipped. Names and EOR/EOH are matched without regard to case
 // by the consumer and here.

@@ -2,6 +2,7 @@
 #include "logdb/CDreloDbSet.h"
 #include "logdb/DaoDatabase.h"
 #include "logdb/DaoTableDef.h"
+#include "logdb/LogbookLock.h"
 
 #include <QString>
 #include <memory>
@@ -14,6 +15,11 @@ class UserFeedback;
 // record set over table logbook and the schema version. The four QSO-changing operations are
 // the only way QSOs change; each tells the listener (the statistics store) of the change once
 // the row is written, and the listener opens and closes with the logbook.
+//
+// An open logbook is held for one writer (LogbookLock) and carries an open mark in its file
+// until it is closed cleanly; a mark found at the next open means a crash, and the statistics
+// are then counted again. The open checks the file's schema before it writes anything and makes
+// missing or wrong indexes again.
 class CDreloDocBase {
 public:
     CDreloDocBase(UserFeedback* feedback, ProgressReporter* progress, QsoChangeListener* listener);
@@ -27,8 +33,8 @@ public:
     bool IsOpen() const { return m_qsos != nullptr; }
     const QString& PathName() const { return m_path; }
     int Version() const { return m_version; }
-    // Why the last open failed when no message said it (the listener's side files could not be
-    // opened: a locked or read-only statistics file); empty when a message was shown.
+    // Why the last open failed when no message said it (the logbook is in use by another program
+    // or window, or the listener's side files could not be opened); empty when a message was shown.
     const QString& LastError() const { return m_lastError; }
 
     DaoDatabase& Database() { return m_db; }
@@ -39,6 +45,14 @@ public:
     // Adds every QSO of a second logbook file, counting each in the statistics.
     bool AddDatabase(const QString& otherPath);
     bool MakeNewIndex();
+    // Makes the named indexes again (all in one transaction), without a question; false when one
+    // could not be made (the message has been shown through feedback, or the document's own).
+    bool RemakeIndexes(const QStringList& names, UserFeedback* feedback = nullptr);
+    // Makes the four indexes again from the rows when their pages are damaged (such pages cannot
+    // even be freed): the indexes leave the schema, are made anew, and the file is rebuilt to give
+    // the old pages back. Nothing changes when the rows themselves cannot all be read; false with
+    // error then, or when a step failed.
+    bool RebuildIndexesFromRows(QString* error);
     // Turns every QSO whose [Qslsent] is `value` (0 for "L", 3 for "D") into "Y".
     bool ResetMarkedToY(int value);
 
@@ -51,6 +65,9 @@ public:
 private:
     void CountQso(int delta, const QsoRecord& qso);
     bool OpenQsoSet(const QString& index);
+    bool FailOpen(const QString& description);
+    bool ReadSetupVersion(bool* hasRow, QString* error);
+    bool MakeMissingIndexes();
     bool WalkForConversion(void (*shift)(qint16& comboland));
     void Report(const QString& text);
     bool ShowDbError(const QString& what, const QString& description);
@@ -61,6 +78,8 @@ private:
     QString m_path;
     QString m_lastError;
     int m_version = 0;
+    bool m_marked = false; // the open mark is in the file
+    LogbookLock m_lock;
     DaoDatabase m_db;
     DaoTableDef m_logbook;
     std::unique_ptr<CDreloDbSet> m_qsos;

@@ -57,6 +57,11 @@ bool DaoRecordset::Fail(const QString& error) {
     return false;
 }
 
+void DaoRecordset::ReadFailed() {
+    m_lastError = m_db->LastError();
+    m_failed = true;
+}
+
 bool DaoRecordset::Open(DaoTableDef* table) {
     Close();
     if (!table) {
@@ -260,9 +265,12 @@ bool DaoRecordset::IsStale(quint64 stamp) const {
 
 bool DaoRecordset::StartCursor(Query query, int direction) {
     SuspendCursor();
+    m_failed = false;
     SqliteStatement* stmt = Statement(Sql(query));
-    if (!stmt)
+    if (!stmt) {
+        m_failed = true;
         return false;
+    }
     if (query == Query::Next || query == Query::Prev)
         BindKey(stmt, 1);
     m_cursor = stmt;
@@ -278,7 +286,7 @@ void DaoRecordset::StepCursor(int direction) {
         return;
     }
     if (rc != SQLITE_DONE && m_cursor)
-        m_lastError = m_db->LastError();
+        ReadFailed();
     m_keyInCursor = false;
     SuspendCursor();
     m_pos = direction > 0 ? Pos::EOF_ : Pos::BOF;
@@ -315,6 +323,7 @@ void DaoRecordset::MoveNext() {
     // Stepping a cursor writes nothing, so one look at the change stamp serves the whole move.
     const quint64 stamp = m_db->ChangeStamp();
     const bool ordinalKnown = m_ordinalKnown && stamp == m_ordinalStamp;
+    m_failed = false;
     if (!(m_cursor && m_cursorDir > 0 && stamp == m_cursorStamp))
         StartCursor(Query::Next, +1);
     StepCursor(+1);
@@ -332,6 +341,7 @@ void DaoRecordset::MovePrev() {
     }
     const quint64 stamp = m_db->ChangeStamp();
     const bool ordinalKnown = m_pos == Pos::On && m_ordinalKnown && stamp == m_ordinalStamp;
+    m_failed = false;
     if (!(m_cursor && m_cursorDir < 0 && stamp == m_cursorStamp))
         StartCursor(Query::Prev, -1);
     StepCursor(-1);
@@ -367,9 +377,12 @@ bool DaoRecordset::Seek(const QString& op, const QVariantList& keys) {
                            lhs + ' ' + op.toLatin1() + " (" + Placeholders(int(keys.size()), 1) +
                            ") ORDER BY " + asc + "rowid LIMIT 1";
     SuspendCursor();
+    m_failed = false;
     SqliteStatement* stmt = Statement(sql);
-    if (!stmt)
+    if (!stmt) {
+        m_failed = true;
         return false;
+    }
     for (int i = 0; i < keys.size(); ++i)
         BindVariant(stmt->Get(), i + 1, keys[i]);
     int rc = stmt->Step();
@@ -380,7 +393,7 @@ bool DaoRecordset::Seek(const QString& op, const QVariantList& keys) {
         return true;
     }
     if (rc != SQLITE_DONE)
-        m_lastError = m_db->LastError();
+        ReadFailed();
     sqlite3_reset(stmt->Get());
     m_pos = Pos::None;
     SetDefaults();
@@ -393,9 +406,16 @@ long DaoRecordset::GetRecordCount() {
     if (m_count >= 0 && !IsStale(m_countStamp))
         return m_count;
     SqliteStatement* stmt = Statement(Sql(Query::Count));
-    long count = stmt && stmt->Step() == SQLITE_ROW ? long(stmt->ColumnInt(0)) : 0;
-    if (stmt)
-        sqlite3_reset(stmt->Get());
+    const int rc = stmt ? stmt->Step() : SQLITE_ERROR;
+    const long count = rc == SQLITE_ROW ? long(stmt->ColumnInt(0)) : 0;
+    m_failed = rc != SQLITE_ROW;
+    if (m_failed) {
+        m_lastError = stmt ? m_db->LastError() : m_lastError;
+        if (stmt)
+            sqlite3_reset(stmt->Get());
+        return 0; // not kept: the next call asks the engine again
+    }
+    sqlite3_reset(stmt->Get());
     m_count = count;
     m_countStamp = m_db->ChangeStamp();
     return count;

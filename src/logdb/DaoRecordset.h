@@ -70,6 +70,10 @@ public:
 
     // The engine's description of the last failure.
     const QString& LastError() const { return m_lastError; }
+    // True when the last move, seek or count stopped on an engine error (a damaged or unreadable
+    // file) rather than on a row or the end; LastError() then says what the engine found. A walk
+    // that ends with Failed() has not seen every row.
+    bool Failed() const { return m_failed; }
 
     // Puts the running cursor aside before a write on the same database.
     void SuspendCursor();
@@ -96,6 +100,7 @@ private:
     void SetDefaults();
     void ReloadCurrent();
     bool Fail(const QString& error);
+    void ReadFailed();
     bool IsStale(quint64 stamp) const;
     void BindKey(SqliteStatement* stmt, int first);
 
@@ -135,4 +140,5 @@ private:
     EditMode m_editMode = NoEdit;
     DaoBookmark m_lastModified = 0;
     QString m_lastError;
+    bool m_failed = false;
 };

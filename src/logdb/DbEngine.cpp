@@ -5,8 +5,11 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QtEndian>
+#include <cerrno>
 #include <cstring>
+#include <fcntl.h>
 #include <sqlite3.h>
+#include <unistd.h>
 
 namespace {
 
@@ -53,25 +56,29 @@ QString TruncationError(const QString& path) {
     return {};
 }
 
-bool ConfigureConnection(sqlite3* db) {
+// Settings of a connection that change nothing in the file.
+void ConfigureReading(sqlite3* db) {
     sqlite3_busy_timeout(db, 3000);
     sqlite3_extended_result_codes(db, 1);
+    // Logbooks of several hundred thousand QSOs are walked whole by statistics and exports: keep
+    // their pages in memory instead of reading them through the kernel again and again.
+    sqlite3_exec(db, "PRAGMA cache_size=-65536; PRAGMA mmap_size=1073741824", nullptr, nullptr, nullptr);
+}
+
+bool ConfigureWriting(sqlite3* db) {
     // Write-ahead logging keeps one commit per update cheap; an update that has returned is in the
     // log and survives a crash of the program, and a crash never leaves a damaged file.
     char* mode = nullptr;
     sqlite3_exec(db, "PRAGMA journal_mode=WAL", nullptr, nullptr, &mode);
     sqlite3_free(mode);
-    // Logbooks of several hundred thousand QSOs are walked whole by statistics and exports: keep
-    // their pages in memory instead of reading them through the kernel again and again.
-    sqlite3_exec(db, "PRAGMA cache_size=-65536; PRAGMA mmap_size=1073741824; PRAGMA wal_autocheckpoint=8192",
-                 nullptr, nullptr, nullptr);
+    sqlite3_exec(db, "PRAGMA wal_autocheckpoint=8192", nullptr, nullptr, nullptr);
     return sqlite3_exec(db, "PRAGMA synchronous=NORMAL", nullptr, nullptr, nullptr) == SQLITE_OK;
 }
 
 } // namespace
 
-bool OpenDatabaseFile(DaoDatabase& db, const QString& path, bool reportMissing, UserFeedback* feedback,
-                      const QStringList& requiredTables) {
+bool OpenDatabaseFileUnchanged(DaoDatabase& db, const QString& path, bool reportMissing,
+                               UserFeedback* feedback, const QStringList& requiredTables) {
     const QString openFailed = QStringLiteral("Couldn't open database--Exception: ");
     const QString openMemory = QStringLiteral("Failed to open database--Memory exception thrown.");
     db.Close();
@@ -108,7 +115,19 @@ bool OpenDatabaseFile(DaoDatabase& db, const QString& path, bool reportMissing, 
             return false;
         }
     }
-    ConfigureConnection(handle);
+    ConfigureReading(handle);
+    return true;
+}
+
+bool ConfigureDatabaseForWriting(DaoDatabase& db) {
+    return db.IsOpen() && ConfigureWriting(db.Handle());
+}
+
+bool OpenDatabaseFile(DaoDatabase& db, const QString& path, bool reportMissing, UserFeedback* feedback,
+                      const QStringList& requiredTables) {
+    if (!OpenDatabaseFileUnchanged(db, path, reportMissing, feedback, requiredTables))
+        return false;
+    ConfigureWriting(db.Handle());
     return true;
 }
 
@@ -120,9 +139,20 @@ bool CreateDatabaseFile(DaoDatabase& db, const QString& path, int formatOption, 
         Show(feedback, createFailed + QStringLiteral("Database already exists. (%1)").arg(path));
         return false;
     }
+    // The file is made here first, so that a folder that cannot be written is reported with the
+    // system's own reason rather than with what the engine finds when it looks around afterwards.
+    const QByteArray native = QFile::encodeName(path);
+    const int fd = ::open(native.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
+    if (fd < 0) {
+        const int err = errno;
+        Show(feedback,
+             createFailed + QStringLiteral("%1 (%2)").arg(QString::fromLocal8Bit(strerror(err)), path));
+        return false;
+    }
+    ::close(fd);
     sqlite3* handle = nullptr;
-    int rc = sqlite3_open_v2(path.toUtf8().constData(), &handle,
-                             SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX, nullptr);
+    int rc =
+        sqlite3_open_v2(native.constData(), &handle, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr);
     if (rc == SQLITE_OK) {
         // The file only comes into being with its first page; write it now so a path that cannot
         // be written fails here.
@@ -135,9 +165,11 @@ bool CreateDatabaseFile(DaoDatabase& db, const QString& path, int formatOption, 
         ShowEngineError(feedback, rc, QStringLiteral("%1 (%2)").arg(DescribeOpenError(handle, rc), path),
                         createFailed, createMemory);
         sqlite3_close_v2(handle);
+        QFile::remove(path); // made above, so it is ours to take away
         return false;
     }
-    ConfigureConnection(handle);
+    ConfigureReading(handle);
+    ConfigureWriting(handle);
     db.Attach(handle, path);
     return true;
 }
@@ -228,9 +260,19 @@ bool CreateIndexChecked(DaoTableDef& table, const DbIndexInfo& index, UserFeedba
         Show(feedback, failed + QStringLiteral("The index has no table or no fields."));
         return false;
     }
+    const QByteArray sql = IndexSql(table.Name(), index);
+    if (!db->Exec(sql)) {
+        ShowEngineError(feedback, db->LastErrorCode(), db->LastError(), failed,
+                        QStringLiteral("Failed to create Index--Memory exception thrown."));
+        return false;
+    }
+    return table.Refresh();
+}
+
+QByteArray IndexSql(const QString& tableName, const DbIndexInfo& index) {
     // An index that ignores nulls leaves out the rows with a null in any of its fields.
     QByteArray sql = QByteArray(index.unique || index.primary ? "CREATE UNIQUE INDEX " : "CREATE INDEX ") +
-                     QuoteIdentifier(index.name) + " ON " + QuoteIdentifier(table.Name()) + " (";
+                     QuoteIdentifier(index.name) + " ON " + QuoteIdentifier(tableName) + " (";
     QByteArray where;
     for (size_t i = 0; i < index.fields.size(); ++i) {
         const QByteArray col = QuoteIdentifier(index.fields[i].name);
@@ -240,12 +282,7 @@ bool CreateIndexChecked(DaoTableDef& table, const DbIndexInfo& index, UserFeedba
     sql += ")";
     if (index.ignoreNulls)
         sql += " WHERE " + where;
-    if (!db->Exec(sql)) {
-        ShowEngineError(feedback, db->LastErrorCode(), db->LastError(), failed,
-                        QStringLiteral("Failed to create Index--Memory exception thrown."));
-        return false;
-    }
-    return table.Refresh();
+    return sql;
 }
 
 bool DeleteIndexChecked(DaoTableDef& table, const QString& name, UserFeedback* feedback) {

@@ -2,6 +2,8 @@
 
 #include "logdb/DbEngine.h"
 
+#include <QFile>
+#include <QFileInfo>
 #include <QStringList>
 
 namespace {
@@ -67,8 +69,9 @@ bool CreateLogbookIndexes(DaoTableDef& logbook, UserFeedback* feedback) {
     return true;
 }
 
-bool BuildLogbookFile(const QString& path, UserFeedback* feedback) {
-    DaoDatabase db;
+namespace {
+
+bool BuildSteps(DaoDatabase& db, const QString& path, UserFeedback* feedback) {
     if (!CreateDatabaseFile(db, path, kDbVersion40, feedback))
         return false;
 
@@ -88,9 +91,21 @@ bool BuildLogbookFile(const QString& path, UserFeedback* feedback) {
     for (size_t i = 1; i < fields.size(); ++i)
         if (!CreateFieldChecked(logbook, fields[i], feedback))
             return false;
+    return CreateLogbookIndexes(logbook, feedback);
+}
 
-    if (!CreateLogbookIndexes(logbook, feedback))
-        return false;
+} // namespace
+
+bool BuildLogbookFile(const QString& path, UserFeedback* feedback) {
+    DaoDatabase db;
+    const bool existed = QFileInfo::exists(path);
+    const bool built = BuildSteps(db, path, feedback);
     CloseDatabaseFile(db);
-    return true;
+    // A file left half built (a full disk) would open later as a logbook without some of its
+    // fields or indexes: what this build made goes again.
+    if (!built && !existed) {
+        for (const char* suffix : {"", "-wal", "-shm", "-journal"})
+            QFile::remove(path + QLatin1String(suffix));
+    }
+    return built;
 }

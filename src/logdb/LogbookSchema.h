@@ -18,7 +18,7 @@ const QStringList& LogbookIndexNames();
 
 // Builds a new logbook file at a path that does not exist yet: the file, table setup, table
 // logbook with its 20 fields, the four indexes, then closes it. Stops at the first failing step,
-// whose message has been shown; a partly built file stays on disk.
+// whose message has been shown, and then removes what it had built.
 bool BuildLogbookFile(const QString& path, UserFeedback* feedback);
 // Creates the four indexes in order; the first that fails stops the rest.
 bool CreateLogbookIndexes(DaoTableDef& logbook, UserFeedback* feedback);

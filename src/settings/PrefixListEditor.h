@@ -21,6 +21,8 @@ public:
     static QString CleanToken(const QString& text);
 
     const QStringList& Lists() const { return m_lists; }
+    // Replaces every list at once (lists derived from a country file).
+    void ReplaceAll(QStringList lists) { m_lists = std::move(lists); }
     QStringList TokensOf(int row) const;
     // False when the row is unknown or the cleaned text is empty.
     bool Add(int row, const QString& text);

@@ -92,16 +92,22 @@ QList<PrefixOverrideFile::Entry> PrefixOverrideFile::Read(const QString& path) {
     return Parse(file);
 }
 
-bool PrefixOverrideFile::Write(const QString& path, const QStringList& lists) {
+bool PrefixOverrideFile::Write(const QString& path, const QStringList& lists, QString* error) {
     QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
+    auto fail = [&] {
+        if (error)
+            *error = file.errorString();
         return false;
+    };
+    if (!file.open(QIODevice::WriteOnly))
+        return fail();
     const QByteArray text = Format(lists);
     if (file.write(text) != text.size()) {
+        const bool failed = fail();
         file.cancelWriting();
-        return false;
+        return failed;
     }
-    return file.commit();
+    return file.commit() || fail();
 }
 
 int PrefixOverrideFile::ApplyToLiveLists(const QString& path) {

@@ -33,8 +33,9 @@ public:
 
     // The entries of the file at path; none when it is missing or unreadable.
     static QList<Entry> Read(const QString& path);
-    // Replaces the file at path as a whole; false (and the old file untouched) on any failure.
-    static bool Write(const QString& path, const QStringList& lists);
+    // Replaces the file at path as a whole; false (and the old file untouched) on any failure,
+    // with the system's reason in `error` when given.
+    static bool Write(const QString& path, const QStringList& lists, QString* error = nullptr);
 
     // Reads the file at path and puts its lists into the live prefix lists; returns the number
     // of lines applied.

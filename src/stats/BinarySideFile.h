@@ -11,10 +11,14 @@ public:
     BinarySideFile(const BinarySideFile&) = delete;
     BinarySideFile& operator=(const BinarySideFile&) = delete;
 
-    // Creates the file when missing, opens and locks it; when it is empty, fills it with
-    // `records` copies of `fill`. False when it cannot be opened or is locked by someone else.
-    bool Open(const QString& path, const QByteArray& fill, int records);
-    void Close();
+    // Opens and locks the file. A missing or empty one is first made whole as `records` copies of
+    // `fill`, written to a temporary file that is renamed into place, so a full disk or a crash
+    // never leaves a short file under the name. False when it cannot be made, opened or locked;
+    // error then says why. made tells whether the file was made here.
+    bool Open(const QString& path, const QByteArray& fill, int records, QString* error = nullptr,
+              bool* made = nullptr);
+    // Closes the file after moving what was written to the disk; false when that failed.
+    bool Close();
     bool IsOpen() const { return m_fd >= 0; }
     const QString& Path() const { return m_path; }
     qint64 Size() const;
@@ -22,8 +26,9 @@ public:
     // Reads `size` bytes at `position`; the part past the end of the file reads as zeros.
     bool Read(qint64 position, char* data, qint64 size) const;
     bool Write(qint64 position, const char* data, qint64 size);
-    // Replaces the whole contents.
-    bool WriteAll(const QByteArray& data);
+    // Replaces the whole contents at once: through a temporary file renamed into place, so that
+    // the old contents stay whole if the new ones cannot all be written.
+    bool WriteAll(const QByteArray& data, QString* error = nullptr);
 
 private:
     int m_fd = -1;

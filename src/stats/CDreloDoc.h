@@ -13,6 +13,7 @@ public:
     CDreloDoc(UserFeedback* feedback, ProgressReporter* progress)
         : DxccStatsStore(progress), CDreloDocBase(feedback, progress, this) {}
 
-    // "Rebuild dxcc stat": counts every QSO of the logbook again.
-    bool RebuildDxccStats() { return RecountAll(Database(), LogbookTable()); }
+    // "Rebuild dxcc stat": counts every QSO of the logbook again. When the rows cannot all be
+    // read or the file cannot be written, the counters stay as they were and error says why.
+    bool RebuildDxccStats(QString* error = nullptr) { return RecountAll(Database(), LogbookTable(), error); }
 };

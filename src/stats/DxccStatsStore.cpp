@@ -27,6 +27,13 @@ bool DxccStatsStore::WriteStatsCounter(qint64 position, qint32 value) {
     return m_statsFile.Write(position, bytes, 4);
 }
 
+QByteArray DxccStatsStore::StatsFileContents() const {
+    if (m_statsFile.Size() != kStatsFileSize)
+        return {};
+    QByteArray bytes(int(kStatsFileSize), '\0');
+    return m_statsFile.Read(0, bytes.data(), bytes.size()) ? bytes : QByteArray();
+}
+
 bool DxccStatsStore::ReadEntityStats(int entity) {
     m_stats = EntityStats{};
     if (entity < 0 || entity >= kStatsEntityCount)
@@ -46,7 +53,10 @@ void DxccStatsStore::UpdateEntityStats(int delta, int entity, int mode, int band
         return;
     const int cell = EntityStats::Cell(mode, band);
     const int aggregate = StatsAggregateRow(entity);
-    auto add = [&](qint64 position) { WriteStatsCounter(position, ReadStatsCounter(position) + delta); };
+    auto add = [&](qint64 position) {
+        if (!WriteStatsCounter(position, ReadStatsCounter(position) + delta))
+            m_writeFailed = true;
+    };
     add(StatsCounterPosition(entity, cell));
     if (aggregate >= 0)
         add(StatsCounterPosition(aggregate, cell));
@@ -57,23 +67,29 @@ void DxccStatsStore::UpdateEntityStats(int delta, int entity, int mode, int band
         add(StatsCounterPosition(aggregate, cell, true));
 }
 
-bool DxccStatsStore::LogbookOpening(const QString& logbookPath, QString* error) {
+bool DxccStatsStore::LogbookOpening(const QString& logbookPath, QString* error, bool* countersUnknown) {
     const QString path = StatsFilePath(logbookPath);
-    if (!m_statsFile.Open(path, QByteArray(kStatsRecordSize, '\0'), kStatsEntityCount)) {
-        *error =
-            QStringLiteral("The statistics file %1 cannot be opened: it is read-only or in use by another "
-                           "program or window.")
-                .arg(path);
+    QString reason;
+    bool made = false;
+    m_writeFailed = false;
+    if (!m_statsFile.Open(path, QByteArray(kStatsRecordSize, '\0'), kStatsEntityCount, &reason, &made)) {
+        *error = QStringLiteral("The statistics file cannot be used: %1.").arg(reason);
         return false;
     }
+    // A file made anew, or one of another length, does not hold the logbook's counts.
+    *countersUnknown = made || m_statsFile.Size() != kStatsFileSize;
     m_logbookPath = logbookPath;
     return true;
 }
 
-void DxccStatsStore::LogbookClosed() {
-    m_statsFile.Close();
+bool DxccStatsStore::LogbookClosed() {
+    const bool open = m_statsFile.IsOpen();
+    const bool synced = m_statsFile.Close();
     m_creditFile.Close();
     m_logbookPath.clear();
+    const bool written = !open || (synced && !m_writeFailed);
+    m_writeFailed = false;
+    return written;
 }
 
 void DxccStatsStore::QsoCounted(int delta, const QsoRecord& qso) {
@@ -82,21 +98,13 @@ void DxccStatsStore::QsoCounted(int delta, const QsoRecord& qso) {
         UpdateEntityStats(delta, qso.Comboland, qso.Mode, band, qso.Qslrcvd);
 }
 
-bool DxccStatsStore::RecountAll(DaoDatabase& db, DaoTableDef& logbook) {
-    if (!db.IsOpen() || !m_statsFile.IsOpen())
-        return false;
-    // Counted in memory and written whole once.
-    std::vector<qint32> counters(size_t(kStatsEntityCount) * kStatsCounterCount, 0);
+bool DxccStatsStore::CountRows(DaoDatabase& db, DaoTableDef& logbook, std::vector<qint32>* counters,
+                               QString* error, ProgressReporter* progress) {
+    counters->assign(size_t(kStatsEntityCount) * kStatsCounterCount, 0);
     CStatsDbSet set(&db);
-    if (!set.Open(&logbook))
+    if (!set.Open(&logbook)) {
+        *error = set.LastError();
         return false;
-    const bool empty = set.IsBOF() && set.IsEOF();
-    NullProgress none;
-    ProgressReporter& progress = m_progress ? *m_progress : none;
-    QString oldText;
-    if (!empty) {
-        progress.CreateStatusProgress(100);
-        oldText = progress.SetStatusText(QStringLiteral("Rebuild Country file"));
     }
     // The walk is in the table's own order from its first row, so its position is a plain count.
     const qint64 total = qMax<qint64>(1, set.GetRecordCount());
@@ -104,8 +112,8 @@ bool DxccStatsStore::RecountAll(DaoDatabase& db, DaoTableDef& logbook) {
     int shown = -1;
     for (set.MoveFirst(); !set.IsEOF(); set.MoveNext(), ++walked) {
         const int percent = int(walked * 100 / total);
-        if (percent != shown) {
-            progress.SetProgress(percent);
+        if (progress && percent != shown) {
+            progress->SetProgress(percent);
             shown = percent;
         }
         const int band = BandIndexOf(set.m_Band);
@@ -118,20 +126,60 @@ bool DxccStatsStore::RecountAll(DaoDatabase& db, DaoTableDef& logbook) {
         for (int row : {entity, aggregate}) {
             if (row < 0)
                 continue;
-            counters[size_t(row) * kStatsCounterCount + size_t(cell)] += 1;
+            (*counters)[size_t(row) * kStatsCounterCount + size_t(cell)] += 1;
             if (set.m_Qslrcvd != 0)
-                counters[size_t(row) * kStatsCounterCount + size_t(cell + kStatsConfirmedOffset)] += 1;
+                (*counters)[size_t(row) * kStatsCounterCount + size_t(cell + kStatsConfirmedOffset)] += 1;
         }
     }
-    QByteArray bytes(int(kStatsFileSize), '\0');
-    for (size_t i = 0; i < counters.size(); ++i)
-        qToLittleEndian(counters[i], bytes.data() + i * 4);
-    const bool written = m_statsFile.WriteAll(bytes);
+    // A walk stopped by an unreadable page has not seen every row: its counts are not the logbook's.
+    if (set.Failed()) {
+        *error = set.LastError();
+        return false;
+    }
+    return true;
+}
+
+bool DxccStatsStore::RecountAll(DaoDatabase& db, DaoTableDef& logbook, QString* error) {
+    QString reason;
+    auto fail = [&](const QString& why) {
+        if (error)
+            *error = why;
+        return false;
+    };
+    if (!db.IsOpen() || !m_statsFile.IsOpen())
+        return fail(QStringLiteral("the logbook is not open"));
+    CStatsDbSet probe(&db);
+    const bool empty = probe.Open(&logbook) && probe.IsBOF() && probe.IsEOF() && !probe.Failed();
+    probe.Close();
+    NullProgress none;
+    ProgressReporter& progress = m_progress ? *m_progress : none;
+    QString oldText;
+    if (!empty) {
+        progress.CreateStatusProgress(100);
+        oldText = progress.SetStatusText(QStringLiteral("Rebuild Country file"));
+    }
+    // Counted in memory and written whole once, only when every row was read.
+    std::vector<qint32> counters;
+    bool ok = CountRows(db, logbook, &counters, &reason, &progress);
+    if (ok) {
+        QByteArray bytes(int(kStatsFileSize), '\0');
+        for (size_t i = 0; i < counters.size(); ++i)
+            qToLittleEndian(counters[i], bytes.data() + i * 4);
+        ok = m_statsFile.WriteAll(bytes, &reason);
+        // The file is whole and in step again: earlier failed writes no longer matter.
+        if (ok)
+            m_writeFailed = false;
+    }
     if (!empty) {
         progress.DestroyStatusProgress();
         progress.SetStatusText(oldText);
     }
-    return written;
+    if (!ok) {
+        // Whatever the file held before stays; the next clean close keeps the open mark.
+        m_writeFailed = true;
+        return fail(reason);
+    }
+    return true;
 }
 
 bool DxccStatsStore::OpenCreditFile() {

@@ -6,6 +6,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <vector>
 
 class ProgressReporter;
 
@@ -25,6 +26,8 @@ public:
     const EntityStats& EntityStatsBuffer() const { return m_stats; }
     void UpdateEntityStats(int delta, int entity, int mode, int band, int qslReceived);
     qint64 StatsFileSize() const { return m_statsFile.Size(); }
+    // The whole statistics file as it is now (empty when it is not 365,600 bytes long).
+    QByteArray StatsFileContents() const;
 
     // Award-credit file, open while the award list is.
     bool OpenCreditFile();
@@ -40,11 +43,18 @@ public:
     int WorkedStatusLines(int entity, QStringList* lines);
 
     // QsoChangeListener: the counters follow the logbook's rows.
-    bool LogbookOpening(const QString& logbookPath, QString* error) override;
-    void LogbookClosed() override;
+    bool LogbookOpening(const QString& logbookPath, QString* error, bool* countersUnknown) override;
+    bool LogbookClosed() override;
     void QsoCounted(int delta, const QsoRecord& qso) override;
-    // Counts every row of the logbook again, in memory, and writes the file whole once.
-    bool RecountAll(DaoDatabase& db, DaoTableDef& logbook) override;
+    // Counts every row of the logbook again, in memory, and writes the file whole once. A walk
+    // that cannot read every row leaves the file as it was.
+    bool RecountAll(DaoDatabase& db, DaoTableDef& logbook, QString* error = nullptr) override;
+
+    // The counters a recount of the logbook's rows gives (kStatsEntityCount records of
+    // kStatsCounterCount each), without the progress bar. False with the engine's description
+    // when the rows cannot all be read.
+    static bool CountRows(DaoDatabase& db, DaoTableDef& logbook, std::vector<qint32>* counters,
+                          QString* error, ProgressReporter* progress = nullptr);
 
 private:
     ProgressReporter* m_progress;
@@ -53,4 +63,5 @@ private:
     BinarySideFile m_creditFile;
     EntityStats m_stats;
     CreditRecord m_credit;
+    bool m_writeFailed = false; // a counter could not be written since the logbook was opened
 };

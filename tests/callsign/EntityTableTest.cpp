@@ -46,7 +46,7 @@ TEST(EntityTable, CommittedTablesAreWhatTheScriptDerivesFromTheReferenceFiles) {
     ASSERT_TRUE(script.waitForFinished(120000));
     ASSERT_EQ(script.exitStatus(), QProcess::NormalExit);
     ASSERT_EQ(script.exitCode(), 0) << script.readAllStandardError().toStdString();
-    for (const char* name : {"EntityTableData.cpp", "DefaultPrefixLists.cpp"}) {
+    for (const char* name : {"EntityTableData.cpp", "DefaultPrefixLists.cpp", "CountryFileMapping.cpp"}) {
         const QByteArray derived = ReadFile(out.filePath(QLatin1String(name)));
         const QByteArray committed =
             ReadFile(QStringLiteral(DRELO_SOURCE_DIR "/src/callsign/") + QLatin1String(name));

@@ -50,6 +50,12 @@ TEST(AdifTokenizer, CutsFieldsAndRecordEnds) {
         {"truncated data", "<CALL:4>PA", "CALL=PA"},
         {"binary bytes", QByteArray("\x00<\xff:2>\x01\x02<EOR>", 13), "\xff=\x01\x02|EOR"},
         {"empty", "", ""},
+        {"a length past <EOR> ends there", "<CALL:20>AB1CD<EOR><CALL:2>K1<eor>",
+         "CALL=AB1CD|EOR|CALL=K1|EOR"},
+        {"a length past <eor> in any case", "<NAME:9>Bob<eOr>", "NAME=Bob|EOR"},
+        {"<EOR> just behind the data", "<CALL:5>AB1CD<EOR>", "CALL=AB1CD|EOR"},
+        {"other tags inside data stay data", "<COMMENT:9><b>hi</b><EOR>", "COMMENT=<b>hi</b>|EOR"},
+        {"an <EOR> half inside the data", "<COMMENT:12><b>hi</b><EOR>", "COMMENT=<b>hi</b>|EOR"},
     };
     for (const Case& c : cases)
         EXPECT_EQ(Tokens(c.text), c.tokens) << c.what;
@@ -95,7 +101,9 @@ TEST(AdifTokenizer, LongLinesEnd) {
     QByteArray longData = "<NOTES:" + QByteArray::number(size * 2) + ">" + QByteArray(size, 'x') + "<EOR>";
     AdifTokenizer tokenizer(longData);
     const AdifToken notes = tokenizer.Next();
-    EXPECT_EQ(notes.data.size(), size + 5);
+    EXPECT_EQ(notes.data.size(), size); // the data end before the record's end
+    EXPECT_TRUE(notes.cutAtRecordEnd);
+    EXPECT_EQ(tokenizer.Next().kind, AdifToken::EndOfRecord);
     EXPECT_EQ(tokenizer.Next().kind, AdifToken::End);
     const QByteArray digits = "<CALL:" + QByteArray(size, '9') + ">AB";
     EXPECT_EQ(Tokens(digits), "CALL=AB");

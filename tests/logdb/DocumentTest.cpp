@@ -1,6 +1,7 @@
 #include "common/ProgressReporter.h"
 #include "common/UserFeedback.h"
 #include "logdb/LogbookFile.h"
+#include "stats/BinarySideFile.h"
 #include "stats/CDreloDoc.h"
 #include "support/CliRunner.h"
 #include "support/LogbookFixtures.h"
@@ -40,19 +41,28 @@ TEST_F(Document, FirstOpenWritesTheVersionAndZeroFillsTheStatistics) {
     EXPECT_EQ(QSettings().value("Most Recent Drelo File/File").toString(), path);
 }
 
-TEST_F(Document, TheStatisticsFileIsHeldExclusively) {
+TEST_F(Document, TheLogbookAndItsStatisticsFileAreHeldExclusively) {
     ASSERT_TRUE(NewLogbook());
     CDreloDoc second(&feedback, &progress);
     EXPECT_FALSE(second.OnOpenDocument(path));
-    EXPECT_TRUE(second.LastError().contains(StatsFilePath(path)));
+    EXPECT_TRUE(second.LastError().contains(path));
+    EXPECT_TRUE(second.LastError().contains("in use by another program or window"));
     EXPECT_FALSE(second.IsOpen());
 
     CliResult cli = RunCli({"info", path});
     EXPECT_EQ(cli.exitCode, 1);
-    EXPECT_TRUE(cli.err.contains("cannot be opened"));
+    EXPECT_TRUE(cli.err.contains("in use by another program or window"));
 
     doc.CloseDocument();
     EXPECT_TRUE(second.OnOpenDocument(path));
+    second.CloseDocument();
+
+    // A statistics file that another program holds stops the open as well, and is named.
+    BinarySideFile held;
+    ASSERT_TRUE(held.Open(StatsFilePath(path), {}, 0));
+    EXPECT_FALSE(doc.OnOpenDocument(path));
+    EXPECT_TRUE(doc.LastError().contains(StatsFilePath(path)));
+    EXPECT_TRUE(doc.LastError().contains("in use by another program or window"));
 }
 
 TEST_F(Document, StatisticsFileThatCannotBeWrittenStopsTheOpen) {

@@ -113,7 +113,8 @@ TEST(LogbookSchema, BuildOverAnUnwritablePathNamesTheReason) {
     EXPECT_FALSE(BuildLogbookFile(QStringLiteral("/proc/no-such-folder/x.dat"), &feedback));
     ASSERT_EQ(feedback.messages.size(), 1);
     EXPECT_TRUE(
-        feedback.messages[0].startsWith("Couldn't create database--Exception: unable to open database file"));
+        feedback.messages[0].startsWith("Couldn't create database--Exception: No such file or directory"))
+        << feedback.messages[0].toStdString();
 }
 
 TEST(LogbookSchema, CliNewBuildsTheLogbookAndItsStatisticsFile) {

@@ -1,5 +1,7 @@
 #include "support/LogbookFixtures.h"
 
+#include "stats/CDreloDoc.h"
+
 #include <QFile>
 #include <QtEndian>
 #include <gtest/gtest.h>
@@ -140,4 +142,56 @@ std::vector<qint32> ReadStatsFile(const QString& statsPath) {
     for (qsizetype i = 0; i + 4 <= bytes.size(); i += 4)
         counters.push_back(qFromLittleEndian<qint32>(bytes.constData() + i));
     return counters;
+}
+
+bool FillLogbook(CDreloDoc& doc, int count) {
+    static const char* const bands[] = {"160", "80", "40", "20", "15", "10", "6", "2m"};
+    if (!doc.Database().BeginTrans())
+        return false;
+    for (int i = 0; i < count; ++i) {
+        QsoRecord q = MakeQso(QStringLiteral("K%1AB%2").arg(i % 10).arg(QChar(u'A' + i % 26)),
+                              1 + (i * 37) % 456, i % 9, QLatin1String(bands[i % 8]), i % 3 == 0, i % 4,
+                              QsoDate(2020, 1, 1, 0, 0) + i / 1440.0);
+        if (!doc.AddOrUpdateQso(true, q)) {
+            doc.Database().Rollback();
+            return false;
+        }
+    }
+    return doc.Database().CommitTrans();
+}
+
+std::vector<int> PagesOf(const QString& logbookPath, const QString& btree, const QString& pageType) {
+    Db d(logbookPath, SQLITE_OPEN_READONLY);
+    std::vector<int> pages;
+    sqlite3_stmt* stmt = nullptr;
+    sqlite3_prepare_v2(d.db, "SELECT pageno FROM dbstat WHERE name = ?1 AND pagetype = ?2 ORDER BY pageno",
+                       -1, &stmt, nullptr);
+    const QByteArray name = btree.toUtf8(), type = pageType.toUtf8();
+    sqlite3_bind_text(stmt, 1, name.constData(), -1, SQLITE_TRANSIENT);
+    sqlite3_bind_text(stmt, 2, type.constData(), -1, SQLITE_TRANSIENT);
+    while (sqlite3_step(stmt) == SQLITE_ROW)
+        pages.push_back(sqlite3_column_int(stmt, 0));
+    sqlite3_finalize(stmt);
+    return pages;
+}
+
+bool DamagePage(const QString& logbookPath, int page) {
+    int pageSize = 0;
+    {
+        Db d(logbookPath, SQLITE_OPEN_READONLY);
+        sqlite3_stmt* stmt = nullptr;
+        sqlite3_prepare_v2(d.db, "PRAGMA page_size", -1, &stmt, nullptr);
+        if (sqlite3_step(stmt) == SQLITE_ROW)
+            pageSize = sqlite3_column_int(stmt, 0);
+        sqlite3_finalize(stmt);
+    }
+    QFile f(logbookPath);
+    if (pageSize <= 0 || page < 2 || !f.open(QIODevice::ReadWrite) || !f.seek(qint64(page - 1) * pageSize))
+        return false;
+    return f.write(QByteArray(pageSize, '\xA5')) == pageSize;
+}
+
+QByteArray FileBytes(const QString& path) {
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }

@@ -28,6 +28,19 @@ std::vector<qint32> ReadStatsFile(const QString& statsPath);
 std::vector<QsoRecord> ReadRows(const QString& logbookPath);
 int ReadVersion(const QString& logbookPath);
 
+// Adds `count` QSOs of assorted calls, entities, bands, modes and QSL states to an open logbook, in
+// one transaction; the i-th is on minute i after 1 January 2020.
+class CDreloDoc;
+bool FillLogbook(CDreloDoc& doc, int count);
+// The page numbers of one b-tree of a closed logbook file ("logbook" for the table, or an index
+// name), of the given page type ("leaf", "internal"), in file order.
+std::vector<int> PagesOf(const QString& logbookPath, const QString& btree, const QString& pageType);
+// Overwrites page `page` of a closed logbook file with garbage, as a bad sector or a stray write
+// would; false when the file could not be written.
+bool DamagePage(const QString& logbookPath, int page);
+// The bytes of a file; empty when it cannot be read.
+QByteArray FileBytes(const QString& path);
+
 // Readable QSOs in test failure messages.
 inline void PrintTo(const QsoRecord& q, std::ostream* out) {
     *out << q.Date << ' ' << q.Call.toStdString() << " name=" << q.Name.toStdString()

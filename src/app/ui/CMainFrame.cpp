@@ -7,8 +7,8 @@
 #include "common/AppDirectory.h"
 #include "common/ui/CChildFrame.h"
 #include "common/ui/MessageBoxFeedback.h"
+#include "logdb/LogbookFile.h"
 #include "logdb/LogbookSchema.h"
-#include "logdb/LogbookSideFile.h"
 #include "settings/PrefixOverrideFile.h"
 #include "settings/ui/CSetupPage.h"
 #include "settings/ui/ManagePrefixDialog.h"
@@ -202,14 +202,13 @@ void CMainFrame::OnFileNew() {
                                            QStringLiteral("New Logbook"), QDir::currentPath());
     if (path.isEmpty())
         return;
-    if (!QFileInfo::exists(path) && !CreateLogbookFile(path))
+    bool made = false;
+    if (!CreateLogbookFiles(path, m_feedback.get(), &made,
+                            [this](const QString& file) { return CreateLogbookFile(file); }))
         return;
-    const QString statistics = LogbookSideFile::PathFor(path, QStringLiteral(".cty"));
-    if (!LogbookSideFile::CreateEmpty(statistics)) {
-        m_feedback->ShowMessage(LogbookSideFile::CannotCreateMessage(statistics));
-        return;
-    }
-    OpenDocumentFile(path);
+    // A new logbook that cannot be opened goes again, so that nothing half made stays behind.
+    if (!OpenDocumentFile(path) && made)
+        RemoveLogbookFiles(path, true);
 }
 
 void CMainFrame::OnFileOpen() {

@@ -1,5 +1,6 @@
 #include "interchange/ui/AdifMenuCommands.h"
 
+#include "interchange/AdifExport.h"
 #include "interchange/AdifImport.h"
 #include "interchange/ui/CQslLabelsDialog.h"
 
@@ -51,7 +52,10 @@ void ExportAdifCommand(QWidget* parent, CDreloDoc& doc, AdifSelection selection,
         result = ExportAdif(doc, path, selection, progress);
     }
     if (!result.ok) {
-        ShowMessage(parent, QLatin1String(kCannotMakeAdifFile), QMessageBox::Warning);
+        ShowMessage(parent,
+                    result.readError.isEmpty() ? QLatin1String(kCannotMakeAdifFile)
+                                               : QLatin1String(kCouldNotReadDatabase) + result.readError,
+                    QMessageBox::Warning);
         return;
     }
     if (result.emptyLogbook)
@@ -67,8 +71,14 @@ void ExportAdifCommand(QWidget* parent, CDreloDoc& doc, AdifSelection selection,
         ShowMessage(parent, missing);
     CQslLabelsDialog labels(parent);
     if (labels.exec() == QDialog::Accepted && labels.SetQslSent()) {
-        WaitCursor wait;
-        MarkAdifSelectionSent(doc, selection);
+        QString readError;
+        int marked = 0;
+        {
+            WaitCursor wait;
+            marked = MarkAdifSelectionSent(doc, selection, &readError);
+        }
+        if (marked < 0 && !readError.isEmpty())
+            ShowMessage(parent, QLatin1String(kCouldNotReadDatabase) + readError, QMessageBox::Warning);
     }
 }
 
@@ -88,6 +98,9 @@ void ImportAdifCommand(QWidget* parent, CDreloDoc& doc, ProgressReporter* progre
         return;
     case AdifImportResult::NoHeaderEnd:
         return;
+    case AdifImportResult::ReadFailed:
+        ShowMessage(parent, QLatin1String(kCouldNotReadDatabase) + result.error, QMessageBox::Warning);
+        break;
     case AdifImportResult::Imported:
     case AdifImportResult::DatabaseFailed:
         break;

@@ -1,10 +1,13 @@
 #include "settings/ui/ManagePrefixDialog.h"
 
+#include "callsign/CountryFilePrefixes.h"
 #include "callsign/DxccEntity.h"
 #include "settings/PrefixOverrideFile.h"
 
 #include <QComboBox>
 #include <QFile>
+#include <QFileDialog>
+#include <QFileInfo>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -58,11 +61,16 @@ ManagePrefixDialog::ManagePrefixDialog(QString filePath, QWidget* parent)
     QPushButton* ok = Button(QStringLiteral("Ok"), QStringLiteral("OkButton"), this);
     QPushButton* cancel = Button(QStringLiteral("Cancel"), QStringLiteral("CancelButton"), this);
     QPushButton* reset = Button(QStringLiteral("Reset"), QStringLiteral("ResetButton"), this);
+    QPushButton* fromCty =
+        Button(QStringLiteral("From country file..."), QStringLiteral("FromCountryFileButton"), this);
+    fromCty->setToolTip(QStringLiteral("Take every list from a country file (cty.csv), so that prefixes "
+                                       "allocated since this program was made resolve"));
     connect(add, &QPushButton::clicked, this, &ManagePrefixDialog::OnAdd);
     connect(remove, &QPushButton::clicked, this, &ManagePrefixDialog::OnRemove);
     connect(ok, &QPushButton::clicked, this, &ManagePrefixDialog::OnOk);
     connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
     connect(reset, &QPushButton::clicked, this, &ManagePrefixDialog::OnReset);
+    connect(fromCty, &QPushButton::clicked, this, &ManagePrefixDialog::OnFromCountryFile);
     connect(m_entities, &QComboBox::currentIndexChanged, this, &ManagePrefixDialog::ShowTokens);
 
     auto* addBox = new QGroupBox(QStringLiteral("Add prefix/call"), this);
@@ -72,11 +80,15 @@ ManagePrefixDialog::ManagePrefixDialog(QString filePath, QWidget* parent)
     auto* resetBox = new QGroupBox(QStringLiteral("Back to default values"), this);
     auto* resetRow = new QHBoxLayout(resetBox);
     resetRow->addWidget(reset);
+    auto* ctyBox = new QGroupBox(QStringLiteral("Current prefixes"), this);
+    auto* ctyRow = new QHBoxLayout(ctyBox);
+    ctyRow->addWidget(fromCty);
 
     auto* side = new QVBoxLayout;
     side->addWidget(addBox);
     side->addWidget(remove, 0, Qt::AlignLeft);
     side->addStretch();
+    side->addWidget(ctyBox);
     side->addWidget(resetBox);
     side->addWidget(ok);
     side->addWidget(cancel);
@@ -144,4 +156,46 @@ void ManagePrefixDialog::OnReset() {
     QFile::remove(m_filePath);
     m_resetChosen = true;
     reject();
+}
+
+void ManagePrefixDialog::OnFromCountryFile() {
+    const QString reference = QStringLiteral("/usr/share/hamradio-files");
+    QFileDialog dialog(this, QStringLiteral("Country file"),
+                       QFileInfo(reference).isDir() ? reference : QFileInfo(m_filePath).absolutePath());
+    dialog.setObjectName(QStringLiteral("CountryFileDialog"));
+    dialog.setNameFilters({QStringLiteral("Country files (*.csv)"), QStringLiteral("All Files (*)")});
+    dialog.setFileMode(QFileDialog::ExistingFile);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return;
+    const QString path = dialog.selectedFiles().constFirst();
+    auto message = [this](QMessageBox::Icon icon, const QString& text) {
+        QMessageBox box(icon, QStringLiteral("Drelo"), text, QMessageBox::Ok, this);
+        box.setObjectName(QStringLiteral("CountryFileMessage"));
+        box.exec();
+    };
+    QFile file(path);
+    CountryFilePrefixLists derived;
+    QString error;
+    if (!file.open(QIODevice::ReadOnly) || file.size() > kMaxCountryFileBytes) {
+        message(QMessageBox::Warning, QStringLiteral("Cannot read the country file %1.").arg(path));
+        return;
+    }
+    if (!PrefixListsFromCountryFile(file.read(kMaxCountryFileBytes), &derived, &error)) {
+        message(QMessageBox::Warning, QStringLiteral("%1 is no country file: %2.").arg(path, error));
+        return;
+    }
+    int changed = 0;
+    for (int row = 0; row < derived.lists.size(); ++row)
+        changed += derived.lists[row] != m_editor.Lists().value(row);
+    m_editor.ReplaceAll(derived.lists);
+    ShowTokens();
+    QString text =
+        QStringLiteral("%1 entities read from %2; %3 lists changed.\nOk writes them to the prefix file.")
+            .arg(derived.entities)
+            .arg(QFileInfo(path).fileName())
+            .arg(changed);
+    if (!derived.leftOut.isEmpty())
+        text += QStringLiteral("\n\nLeft out, without an entity row of their own: %1.")
+                    .arg(derived.leftOut.join(QStringLiteral(", ")));
+    message(QMessageBox::Information, text);
 }

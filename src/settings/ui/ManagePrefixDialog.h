@@ -26,6 +26,7 @@ private:
     void OnRemove();
     void OnOk();
     void OnReset();
+    void OnFromCountryFile();
     int Row() const;
 
     QString m_filePath;

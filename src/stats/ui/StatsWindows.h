@@ -2,5 +2,5 @@
 
 class WindowKindRegistry;
 
-// The statistics commands of the active logbook: "Rebuild dxcc stat".
+// The statistics commands of the active logbook: "Rebuild dxcc stat" and "Check logbook".
 void RegisterStatsWindows(WindowKindRegistry& registry);

@@ -2,6 +2,7 @@
 
 #include "callsign/PrefixList.h"
 #include "common/AppDirectory.h"
+#include "logdb/LogbookSchema.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -43,8 +44,7 @@ bool RecordingFrame::OpenLogbook(const QString& path) {
 
 bool RecordingFrame::CreateLogbookFile(const QString& path) {
     created << path;
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly);
+    return BuildLogbookFile(path, nullptr);
 }
 
 WindowKindRegistry TestTemplates() {

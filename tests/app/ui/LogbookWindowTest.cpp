@@ -6,17 +6,21 @@
 #include "common/ui/CChildFrame.h"
 #include "logdb/LogbookFile.h"
 #include "logging/ui/CDreloView.h"
+#include "stats/BinarySideFile.h"
 #include "stats/CDreloDoc.h"
 #include "support/LogbookFixtures.h"
 
 #include <QAction>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QLabel>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QPlainTextEdit>
+#include <QPushButton>
 
 namespace {
 
@@ -63,24 +67,78 @@ TEST_F(LogbookWindowTest, OpenedLogbookShowsItsEntryFormAndMenus) {
     EXPECT_EQ(ReadStatsFile(StatsFilePath(path)), RecountStats(path));
 }
 
-TEST_F(LogbookWindowTest, LockedStatisticsFileIsReportedAndNoWindowOpens) {
+TEST_F(LogbookWindowTest, ALogbookOrStatisticsFileInUseIsReportedAndNoWindowOpens) {
     const QString path = AppDir() + QStringLiteral("pa.dat");
     BuildOldLogbook(path, 10, {});
-    RecordingFeedback elsewhere;
-    NullProgress progress;
-    CDreloDoc holder(&elsewhere, &progress);
-    ASSERT_TRUE(holder.OnOpenDocument(path));
-
     CMainFrame frame(DreloTemplates());
     frame.show();
     QString shown;
-    OnNextModal([&shown](QWidget* box) {
+    auto record = [&shown](QWidget* box) {
         shown = BoxText(box);
         ClickBox(box, QMessageBox::Ok);
-    });
+    };
+    {
+        // Another window (or program) writes the logbook.
+        RecordingFeedback elsewhere;
+        NullProgress progress;
+        CDreloDoc holder(&elsewhere, &progress);
+        ASSERT_TRUE(holder.OnOpenDocument(path));
+        OnNextModal(record);
+        EXPECT_FALSE(frame.OpenDocumentFile(path));
+        EXPECT_TRUE(shown.contains(path)) << shown.toStdString();
+        EXPECT_TRUE(shown.contains(QStringLiteral("in use by another program or window")))
+            << shown.toStdString();
+        EXPECT_TRUE(frame.MdiArea()->subWindowList().isEmpty());
+    }
+    // Another program holds only the statistics file.
+    BinarySideFile held;
+    ASSERT_TRUE(held.Open(StatsFilePath(path), {}, 0));
+    OnNextModal(record);
     EXPECT_FALSE(frame.OpenDocumentFile(path));
     EXPECT_TRUE(shown.contains(StatsFilePath(path))) << shown.toStdString();
     EXPECT_TRUE(frame.MdiArea()->subWindowList().isEmpty());
+}
+
+TEST_F(LogbookWindowTest, CheckLogbookFindsAFaultAndRepairMendsIt) {
+    const QString path = AppDir() + QStringLiteral("pa.dat");
+    BuildOldLogbook(path, 10, {MakeQso("DL1ABC", 115, 0, "20", 1), MakeQso("G4AAA", 107, 1, "40")});
+    CMainFrame frame(DreloTemplates());
+    frame.show();
+    EXPECT_FALSE(Action(frame, "actionCheckLogbook")->isEnabled());
+    ASSERT_TRUE(frame.OpenDocumentFile(path));
+    QAction* check = Action(frame, "actionCheckLogbook");
+    ASSERT_TRUE(check->isEnabled());
+    EXPECT_TRUE(Menu(frame, "menuUtility")->actions().contains(check));
+    // A counter that some other program changed.
+    {
+        QFile stats(StatsFilePath(path));
+        ASSERT_TRUE(stats.open(QIODevice::ReadWrite));
+        stats.seek(StatsCounterPosition(115, 4));
+        stats.write(QByteArray("\x09\0\0\0", 4));
+    }
+    QString before, after;
+    bool repairEnabledBefore = false, repairEnabledAfter = true;
+    OnNextModal([&](QWidget* dialog) {
+        auto* report = dialog->findChild<QPlainTextEdit*>(QStringLiteral("CheckReport"));
+        auto* repair = dialog->findChild<QPushButton*>(QStringLiteral("RepairButton"));
+        ASSERT_TRUE(report && repair);
+        before = report->toPlainText();
+        repairEnabledBefore = repair->isEnabled();
+        SaveShot(dialog, QStringLiteral("check-logbook"));
+        repair->click();
+        after = dialog->findChild<QLabel*>(QStringLiteral("CheckSummary"))->text();
+        repairEnabledAfter = repair->isEnabled();
+        dialog->findChild<QPushButton*>(QStringLiteral("CloseButton"))->click();
+    });
+    check->trigger();
+    EXPECT_TRUE(
+        before.contains(QStringLiteral("statistics: entity 115 Fed. Rep. of Germany, worked CW 20 m: 9 in "
+                                       "the file, 1 counted from the rows")))
+        << before.toStdString();
+    EXPECT_TRUE(repairEnabledBefore);
+    EXPECT_EQ(after, QStringLiteral("No fault found."));
+    EXPECT_FALSE(repairEnabledAfter);
+    EXPECT_EQ(ReadStatsFile(StatsFilePath(path)), RecountStats(path));
 }
 
 TEST_F(LogbookWindowTest, LabelsCommandTurnsMarkedQsosIntoY) {

@@ -116,7 +116,7 @@ TEST_F(MainFrameTest, BarsMenusAndStatusBarAsTheProgramShowsThem) {
     // No window that is not built has a command.
     EXPECT_EQ(MenuTexts(TopMenu(frame, QStringLiteral("menuUtility"))),
               (QStringList{"&Backup", "&Manage Dxcc pfx", "&Grid Locator", "Make a new index",
-                           "Rebuild dxcc stat"}));
+                           "Rebuild dxcc stat", "Check logbook"}));
     EXPECT_EQ(MenuTexts(TopMenu(frame, QStringLiteral("menuFile"))),
               (QStringList{"&New", "&Open...", "&Setup", "&Print...", "Print Pre&view", "Print Set&up...",
                            "E&xit"}));
@@ -195,9 +195,10 @@ TEST_F(MainFrameTest, ToolWindowCommandsFollowTheSettings) {
     }
     CMainFrame frame(TestTemplates());
     QMenu* utility = TopMenu(frame, QStringLiteral("menuUtility"));
-    EXPECT_EQ(MenuTexts(utility), (QStringList{"&Qslmanager db", "&Packet Tnc", "&Dx Cluster", "&Transceiver",
-                                               "Psk31 &Mode", "&Internet", "&Backup", "&Manage Dxcc pfx",
-                                               "&Grid Locator", "Make a new index", "Rebuild dxcc stat"}));
+    EXPECT_EQ(MenuTexts(utility),
+              (QStringList{"&Qslmanager db", "&Packet Tnc", "&Dx Cluster", "&Transceiver", "Psk31 &Mode",
+                           "&Internet", "&Backup", "&Manage Dxcc pfx", "&Grid Locator", "Make a new index",
+                           "Rebuild dxcc stat", "Check logbook"}));
     Q_EMIT utility->aboutToShow();
     auto enabled = [&](int kind) {
         return frame.findChild<QAction*>(QStringLiteral("actionToolWindow%1").arg(kind))->isEnabled();

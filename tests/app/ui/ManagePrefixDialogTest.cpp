@@ -5,6 +5,7 @@
 
 #include <QComboBox>
 #include <QFile>
+#include <QFileDialog>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMessageBox>
@@ -161,3 +162,50 @@ TEST_F(ManagePrefixDialogTest, ResetDeletesTheFileAndEndsTheProgramWithoutTheExi
 }
 
 } // namespace
+
+TEST_F(ManagePrefixDialogTest, FromCountryFileTakesEveryListAndOkWritesThem) {
+    // A country file of two entities: Germany with a new prefix, and one we have no row for.
+    const QString cty = AppDir() + QStringLiteral("cty.csv");
+    QFile file(cty);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("DL,Fed. Rep. of Germany,230,EU,14,28,51.00,-10.00,-1.0,DA DL 1Z9(14)[28];\r\n"
+               "Q1,Newland,999,EU,14,28,50.00,-10.00,-1.0,Q1;\r\n");
+    file.close();
+    const QString path = AppDir() + QStringLiteral("DxccPfx.txt");
+    ManagePrefixDialog dialog(path);
+    dialog.show();
+    DialogControls c(&dialog);
+    auto* fromCty = dialog.findChild<QPushButton*>(QStringLiteral("FromCountryFileButton"));
+    ASSERT_NE(fromCty, nullptr);
+    QString message;
+    ModalDriver driver({[&](QWidget* w) {
+                            auto* files = qobject_cast<QFileDialog*>(w);
+                            ASSERT_NE(files, nullptr);
+                            EXPECT_EQ(files->objectName(), QStringLiteral("CountryFileDialog"));
+                            files->selectFile(cty);
+                            QMetaObject::invokeMethod(files, "accept");
+                        },
+                        [&](QWidget* box) {
+                            message = BoxText(box);
+                            ClickBox(box, QMessageBox::Ok);
+                        }});
+    fromCty->click();
+    EXPECT_TRUE(message.contains(QStringLiteral("2 entities read from cty.csv"))) << message.toStdString();
+    EXPECT_TRUE(message.contains(QStringLiteral("Newland (999)"))) << message.toStdString();
+    const int germany = c.entities->findText(QStringLiteral("Fed. Rep. of Germany"));
+    ASSERT_GT(germany, 0);
+    c.entities->setCurrentIndex(germany);
+    EXPECT_EQ(Tokens(c.tokens), (QStringList{"1Z9", "DA", "DL"}));
+    // Rows with lists of their own keep them; rows the file does not fill are empty.
+    c.entities->setCurrentIndex(330);
+    EXPECT_EQ(Tokens(c.tokens), PrefixListEditor::Tokens(DefaultPrefixList(330)));
+    c.entities->setCurrentIndex(1);
+    EXPECT_EQ(Tokens(c.tokens), (QStringList{"T6", "YA"}));
+
+    c.ok->click();
+    QFile written(path);
+    ASSERT_TRUE(written.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(written.readAll().contains(
+        QStringLiteral("%1:,1Z9,DA,DL,\r\n").arg(germany, 3, 10, QLatin1Char('0')).toLatin1()));
+    EXPECT_EQ(PrefixList(germany), QStringLiteral(",1Z9,DA,DL,"));
+}
