@@ -11,6 +11,7 @@
 #include "logging/EntrySettings.h"
 #include "logging/EntryTextRules.h"
 #include "logging/FormPrompts.h"
+#include "logging/QsoLookups.h"
 #include "stats/CDreloDoc.h"
 
 const QString QsoEntryModel::kLatestTitle = QStringLiteral("   Your latest qso's (shortkey Ctrl+F6)");
@@ -66,11 +67,15 @@ void QsoEntryModel::LeaveCall() {
     if (!m_callChanged || m_leavingCall)
         return;
     m_leavingCall = true;
+    if (m_lookups)
+        FillFromCallbook(*m_lookups, m_fields);
     m_fields.cqZone = EntityCqZoneText(m_fields.entity);
     ShowEntityLines(m_fields.entity);
     if (!m_fields.call.isEmpty())
         ListQsos(false);
     ShowCount();
+    if (m_lookups)
+        FillFromQslManagers(*m_lookups, m_fields);
     ApplySubdivision();
     RememberLast();
     m_callChanged = false;

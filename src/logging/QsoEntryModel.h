@@ -10,6 +10,7 @@
 #include <functional>
 
 class CDreloDoc;
+class EntryLookups;
 class EntrySettings;
 class FormPrompts;
 
@@ -28,6 +29,10 @@ public:
     enum class DeleteResult { NotDeleted, Deleted, LogbookEmptied };
 
     QsoEntryModel(CDreloDoc* doc, EntrySettings* settings, FormPrompts* prompts);
+
+    // The callbook and the QSL-manager database asked when the callsign field is left; none
+    // without lookups.
+    void SetLookups(const EntryLookups* lookups) { m_lookups = lookups; }
 
     // The PC's local clock; replaceable for tests.
     void SetClock(std::function<QDateTime()> clock) { m_clock = std::move(clock); }
@@ -128,6 +133,7 @@ private:
     CDreloDoc* m_doc;
     EntrySettings* m_settings;
     FormPrompts* m_prompts;
+    const EntryLookups* m_lookups = nullptr;
     std::function<QDateTime()> m_clock;
     EntryFields m_fields;
     QsoListModel m_list;

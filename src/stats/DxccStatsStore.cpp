@@ -187,8 +187,20 @@ bool DxccStatsStore::OpenCreditFile() {
         return true;
     if (m_logbookPath.isEmpty())
         return false;
-    return m_creditFile.Open(CreditFilePath(m_logbookPath), QByteArray(kCreditRecordSize, ' '),
-                             kCreditRecordCount);
+    if (!m_creditFile.Open(CreditFilePath(m_logbookPath), QByteArray(kCreditRecordSize, ' '),
+                           kCreditRecordCount))
+        return false;
+    // A file cut short (copied in part, an older program) gets blank records for the rows it
+    // lacks, so every row reads and writes whole records; a longer file is left as it is.
+    const qint64 size = m_creditFile.Size();
+    if (size > 0 && size < kCreditFileSize) {
+        const QByteArray blanks(int(kCreditFileSize - size), ' ');
+        if (!m_creditFile.Write(size, blanks.constData(), blanks.size())) {
+            m_creditFile.Close();
+            return false;
+        }
+    }
+    return true;
 }
 
 bool DxccStatsStore::ReadCredit(int row) {

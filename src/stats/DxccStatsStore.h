@@ -34,9 +34,13 @@ public:
     bool ReadCredit(int row);
     bool WriteCredit(int row);
     void CloseCreditFile();
+    bool CreditFileOpen() const { return m_creditFile.IsOpen(); }
     CreditRecord& CreditBuffer() { return m_credit; }
 
     static int BandIndexOf(const QString& band);
+
+    // The status-bar progress bar and message pane of the logbook's long walks (may be null).
+    ProgressReporter* Progress() const { return m_progress; }
 
     // The nine worked/confirmed lines of an entity (one per mode, "W"/"C" per band); returns
     // the sum of its worked counters.

@@ -74,6 +74,7 @@ public:
     // The file a tool window of the Utility menu opens (QslMgr.mdb in the program's folder), or
     // an empty text for a new document.
     static QString ToolWindowPath(int kind);
+    QObject* ToolDocument(int kind) const override;
     // Makes a frame of the kind around a new view of the document. The main frame owns the
     // document from then on and deletes it when its last frame closes.
     CChildFrame* CreateChildFrame(int kind, QObject* document);

@@ -357,8 +357,15 @@ void CMainFrame::UpdateCommandStates() {
                 tool.action->setEnabled(!info.enabled || info.enabled(*this));
         }
     }
+    // The active window's own Alt letters come first: a command's Alt+letter key gives way while
+    // that window uses the letter for a field (Alt+Z reaches the entry form's CQ zone there, and
+    // opens the zone overview from every other window).
+    const QString windowLetters = active ? active->altLetters.toUpper() : QString();
     for (const RegisteredCommand& c : m_commands) {
         c.action->setEnabled(!c.command.enabled || c.command.enabled(*this));
+        const QChar letter = AltKeyLetter(c.command.key);
+        c.action->setShortcut(!letter.isNull() && windowLetters.contains(letter) ? QKeySequence()
+                                                                                 : c.command.key);
         if (c.command.checked)
             c.action->setChecked(c.command.checked(*this));
     }

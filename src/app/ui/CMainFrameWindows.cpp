@@ -220,6 +220,16 @@ void CMainFrame::Tile() {
     }
 }
 
+QObject* CMainFrame::ToolDocument(int kind) const {
+    for (CChildFrame* frame : ChildFrames()) {
+        QObject* document = frame->Document();
+        if (document && document->property(kTemplateProperty).toInt() == kind &&
+            document->property(kTemplateProperty).isValid())
+            return document;
+    }
+    return nullptr;
+}
+
 // --- Window menu ---
 
 void CMainFrame::ArrangeIcons() {

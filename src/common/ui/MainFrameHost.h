@@ -58,6 +58,10 @@ public:
     // The logbook a window's document holds, or nullptr when it is no logbook.
     virtual CDreloDoc* LogbookOf(QObject* document) const = 0;
 
+    // The document of the open window of a tool kind (the QSL-manager database, ...), or nullptr
+    // when none is open.
+    virtual QObject* ToolDocument(int kind) const = 0;
+
     // Ticks or clears a two-state button of the "Logbook" bar (Actual Time).
     virtual void SetLogbookButtonChecked(LogbookButton button, bool on) = 0;
 

@@ -5,14 +5,15 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-CQslLabelsDialog::CQslLabelsDialog(QWidget* parent) : QDialog(parent) {
+CQslLabelsDialog::CQslLabelsDialog(QWidget* parent, const QString& text) : QDialog(parent) {
     setObjectName(QStringLiteral("qslLabelsDialog"));
     setWindowTitle(QStringLiteral("Qsllabels"));
-    auto* text =
-        new QLabel(QStringLiteral("Adif file made.\nThis file can be used to import\nthese record into "
-                                  "a label printing\nprogram such as BV\n."),
+    auto* label =
+        new QLabel(text.isEmpty() ? QStringLiteral("Adif file made.\nThis file can be used to import\nthese "
+                                                   "record into a label printing\nprogram such as BV\n.")
+                                  : text,
                    this);
-    text->setObjectName(QStringLiteral("qslLabelsText"));
+    label->setObjectName(QStringLiteral("qslLabelsText"));
     m_setSent = new QCheckBox(QStringLiteral("Set qsl sent to Y ?"), this);
     m_setSent->setObjectName(QStringLiteral("setQslSentCheck"));
     auto* ok = new QPushButton(QStringLiteral("OK"), this);
@@ -21,7 +22,7 @@ CQslLabelsDialog::CQslLabelsDialog(QWidget* parent) : QDialog(parent) {
     connect(ok, &QPushButton::clicked, this, &QDialog::accept);
 
     auto* layout = new QVBoxLayout(this);
-    layout->addWidget(text);
+    layout->addWidget(label);
     layout->addWidget(m_setSent);
     layout->addWidget(ok, 0, Qt::AlignHCenter);
 }

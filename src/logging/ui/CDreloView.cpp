@@ -1,11 +1,13 @@
 #include "logging/ui/CDreloView.h"
 
+#include "callbook/ui/CCallbookLookupDialog.h"
 #include "callsign/DxccEntity.h"
 #include "callsign/InformationLines.h"
 #include "callsign/Modes.h"
 #include "callsign/QslStates.h"
 #include "callsign/ui/ReceivedReportPrefill.h"
 #include "logging/CountryNames.h"
+#include "logging/EntryLookups.h"
 #include "logging/EntrySettings.h"
 #include "logging/ui/CEditQsoDialog.h"
 #include "logging/ui/DropDownList.h"
@@ -342,10 +344,12 @@ void CDreloView::BuildCommands() {
                                QKeySequence(Qt::CTRL | Qt::Key_L), &CDreloView::OnLookupL);
     QAction* markedD = Command("LookupMarkedDAction", QStringLiteral("Lookup Qso's marked \"D\"\tCtrl+D"),
                                QKeySequence(Qt::CTRL | Qt::Key_D), &CDreloView::OnLookupD);
+    QAction* callbook = Command("CallbookLookupAction", QStringLiteral("&Callbook lookup\tF2"), Qt::Key_F2,
+                                &CDreloView::OnCallbookLookup);
     QAction* envelopes = Command("PrintEnvelopesAction", QStringLiteral("Print Envelopes"), QKeySequence(),
                                  &CDreloView::OnPrintEnvelopes);
-    m_menuCommands = {m_addAction, clear,   rst,     m_actualTimeAction, lookup, change, remove, received,
-                      sent,        markedL, markedD, envelopes};
+    m_menuCommands = {m_addAction, clear,   rst,     m_actualTimeAction, lookup,   change, remove, received,
+                      sent,        markedL, markedD, callbook,           envelopes};
     m_rowCommands = {change, remove, received, sent, envelopes};
 
     m_keyCommands = {Command("SetNowAction", QStringLiteral("Set date and time now\tAlt+F3"),
@@ -574,6 +578,7 @@ void CDreloView::OnChange() {
     if (row < 0 || !m_model.BeginChange(row, &stored))
         return;
     CEditQsoDialog dialog(stored, m_doc, this);
+    dialog.SetLookups(m_lookups.get());
     if (dialog.exec() != QDialog::Accepted)
         return;
     m_model.ChangeDone(row);
@@ -619,6 +624,20 @@ void CDreloView::OnListDoubleClick() {
         return;
     }
     OnChange();
+}
+
+void CDreloView::SetLookups(std::shared_ptr<const EntryLookups> lookups) {
+    m_lookups = std::move(lookups);
+    m_model.SetLookups(m_lookups.get());
+}
+
+void CDreloView::OnCallbookLookup() {
+    const EntryLookups::CallbookSettings callbook =
+        m_lookups ? m_lookups->CurrentCallbook() : EntryLookups::CallbookSettings{};
+    CCallbookLookupDialog dialog(callbook.callbook, callbook.drive,
+                                 m_lookups ? m_lookups->Feedback() : nullptr,
+                                 m_lookups ? m_lookups->Progress() : nullptr, m_model.Fields().call, this);
+    dialog.exec();
 }
 
 void CDreloView::SetRadioReading(int mode, const QString& frequency) {

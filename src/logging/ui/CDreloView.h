@@ -7,6 +7,7 @@
 #include <memory>
 
 class CDreloDoc;
+class EntryLookups;
 class EntrySettings;
 class FormPrompts;
 class QAction;
@@ -38,13 +39,16 @@ public:
 
     // The commands of the logbook menu, in menu order: Add Qso, Clear Form, Set Rst, Actual Time,
     // Lookup Qso's, Change Qso, Delete Qso, Set Qsl Rcvd to Y, Set Qsl Sent to L, Lookup Qso's
-    // marked "L", Lookup Qso's marked "D".
+    // marked "L", Lookup Qso's marked "D", Callbook lookup.
     QList<QAction*> MenuCommands() const { return m_menuCommands; }
     // Commands reached by key only: set date and time now (Alt+F3), latest QSOs (Ctrl+F6).
     QList<QAction*> KeyCommands() const { return m_keyCommands; }
     QAction* ActualTimeAction() const { return m_actualTimeAction; }
 
     QsoEntryModel& Model() { return m_model; }
+    // The callbook and QSL-manager database the form asks (leaving the callsign field, F2, the
+    // "Edit Qso" dialog); without them the form asks neither.
+    void SetLookups(std::shared_ptr<const EntryLookups> lookups);
     bool ActualTime() const { return m_model.ActualTime(); }
 
     // The transceiver's reading: mode (kept while the form shows PSK31) and frequency.
@@ -107,11 +111,13 @@ private:
     void OnQslSentL();
     void OnPrintEnvelopes();
     void OnListDoubleClick();
+    void OnCallbookLookup();
 
     std::unique_ptr<EntrySettings> m_ownSettings;
     std::unique_ptr<FormPrompts> m_ownPrompts;
     CDreloDoc* m_doc;
     FormPrompts* m_prompts;
+    std::shared_ptr<const EntryLookups> m_lookups;
     QsoEntryModel m_model;
     QStringList m_shownWorked;
 

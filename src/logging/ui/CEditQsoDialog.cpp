@@ -3,6 +3,7 @@
 #include "callsign/Modes.h"
 #include "callsign/QslStates.h"
 #include "logging/CountryNames.h"
+#include "logging/QsoLookups.h"
 #include "logging/ui/DropDownList.h"
 #include "logging/ui/FormWidgets.h"
 #include "stats/CDreloDoc.h"
@@ -143,6 +144,27 @@ bool CEditQsoDialog::eventFilter(QObject* watched, QEvent* event) {
         Show();
     }
     return QDialog::eventFilter(watched, event);
+}
+
+void CEditQsoDialog::SetLookups(const EntryLookups* lookups) {
+    auto* buttons = findChild<QDialogButtonBox*>(QStringLiteral("EditQsoButtons"));
+    if (!lookups || !buttons)
+        return;
+    const struct {
+        const char* text;
+        const char* objectName;
+        void (*run)(const EntryLookups&, EntryFields&);
+    } commands[] = {{"CD Look Up", "CdLookUpButton", &EditCdLookUp},
+                    {"Qsl mgr db", "QslMgrDbButton", &EditQslMgrDb}};
+    for (const auto& c : commands) {
+        QPushButton* button = buttons->addButton(QLatin1String(c.text), QDialogButtonBox::ActionRole);
+        button->setObjectName(QLatin1String(c.objectName));
+        button->setAutoDefault(false);
+        connect(button, &QPushButton::clicked, this, [this, lookups, run = c.run] {
+            run(*lookups, m_model.Fields());
+            Show();
+        });
+    }
 }
 
 void CEditQsoDialog::accept() {

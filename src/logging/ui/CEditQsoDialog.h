@@ -5,6 +5,7 @@
 #include <QDialog>
 
 class CDreloDoc;
+class EntryLookups;
 class QDateEdit;
 class QLineEdit;
 class QTimeEdit;
@@ -18,6 +19,8 @@ public:
     CEditQsoDialog(const QsoRecord& stored, CDreloDoc* doc, QWidget* parent = nullptr);
 
     EditQsoModel& Model() { return m_model; }
+    // Adds "CD Look Up" (the callbook) and "Qsl mgr db" (the QSL-manager database).
+    void SetLookups(const EntryLookups* lookups);
 
     void accept() override;
 

@@ -1,15 +1,44 @@
 #include "logging/ui/LoggingWindows.h"
 
 #include "common/ui/WindowKindRegistry.h"
+#include "logging/EntryLookups.h"
+#include "logging/QslManagerSource.h"
 #include "logging/ui/CDreloView.h"
+#include "logging/ui/CEditQsoDialog.h"
+#include "settings/DreloSettings.h"
+#include "stats/CDreloDoc.h"
+#include "stats/ui/CWorkedView.h"
+#include "stats/ui/QsoEditHook.h"
 
 void RegisterLoggingWindows(WindowKindRegistry& registry) {
+    // The statistics windows change QSOs with this form's "Edit Qso" dialog.
+    SetEditQsoFunction([](CDreloDoc* doc, QWidget* parent) {
+        CEditQsoDialog dialog(doc->QsoSet()->m, doc, parent);
+        return dialog.exec() == QDialog::Accepted;
+    });
     registry.AddMenu({QStringLiteral("menuQso"), QStringLiteral("&Qso"), QString(), 100, {}});
 
     CDocTemplate& entry = registry[kKindEntryForm];
     entry.createView = [](QObject* document, MainFrameHost& host) -> QWidget* {
         CDreloDoc* doc = host.LogbookOf(document);
-        return doc ? new CDreloView(doc) : nullptr;
+        if (!doc)
+            return nullptr;
+        auto* form = new CDreloView(doc);
+        // The callbook settings and the QSL-manager window as they are when the form asks.
+        form->SetLookups(std::make_shared<EntryLookups>(
+            [&host] {
+                const SetupMain& main = host.Settings().main;
+                return EntryLookups::CallbookSettings{main.callbook, main.callbookDrive};
+            },
+            [&host] { return dynamic_cast<QslManagerSource*>(host.ToolDocument(kKindQslMgr)); },
+            &host.Feedback(), &host.Progress()));
+        // The worked/confirmed window follows the entity of the form; it keeps its rows while the
+        // form shows none.
+        QObject::connect(form, &CDreloView::workedLinesChanged, form, [form, doc](const QStringList& lines) {
+            if (const int entity = form->Model().Fields().entity; entity > 0)
+                CWorkedView::ShowLines(doc, lines, entity);
+        });
+        return form;
     };
     entry.initialUpdate = [](QWidget* view, MainFrameHost& host) {
         // The form's clock mode shows on the bar's Actual Time button.

@@ -2,6 +2,8 @@
 
 #include "app/MostRecentLogbook.h"
 #include "app/ui/CDreloApp.h"
+#include "common/ui/CChildFrame.h"
+#include "common/ui/WindowKinds.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -88,6 +90,36 @@ TEST_F(DreloAppTest, BackupOnTheCommandLineCopiesClosesAndEnds) {
     EXPECT_TRUE(QFile::exists(AppDir() + QStringLiteral("Backup/main.dat")));
     EXPECT_FALSE(app.Frame()->isVisible());
     EXPECT_TRUE(app.Frame()->opened.isEmpty()); // no logbook opens in the backup run
+}
+
+// "Auto start Qslmgr db": the QSL-manager window over QslMgr.mdb in the program's folder opens
+// at start, but not in the unattended backup run.
+TEST_F(DreloAppTest, TheQslManagerWindowOpensAtStartWhenSetSo) {
+    struct Case {
+        bool autoStart;
+        QStringList arguments;
+        bool expectWindow;
+    };
+    const Case cases[] = {
+        {false, {}, false},
+        {true, {}, true},
+        {true, {QStringLiteral("BACKUP")}, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "auto start " << c.autoStart << ", arguments "
+                                        << c.arguments.join(QLatin1Char(' ')).toStdString());
+        QFile::remove(AppDir() + QStringLiteral("QslMgr.mdb"));
+        QSettings().setValue(QStringLiteral("Settings/Opstarten"), c.autoStart ? 1 : 0);
+        if (!c.arguments.isEmpty())
+            OnNextModal([](QWidget* box) { ClickBox(box, QMessageBox::Ok); }); // the backup's report
+        TestApp app(c.arguments);
+        EXPECT_EQ(app.InitInstance(), c.arguments.isEmpty());
+        EXPECT_EQ(app.Frame()->ToolDocument(kKindQslMgr) != nullptr, c.expectWindow);
+        EXPECT_EQ(QFile::exists(AppDir() + QStringLiteral("QslMgr.mdb")), c.expectWindow);
+        if (c.expectWindow) {
+            EXPECT_EQ(app.Frame()->ActiveFrame()->windowTitle(), "Qsl Manager Database");
+        }
+    }
 }
 
 TEST_F(DreloAppTest, SecondCopyBringsTheFirstForwardAndEnds) {

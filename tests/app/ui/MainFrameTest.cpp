@@ -115,8 +115,8 @@ TEST_F(MainFrameTest, BarsMenusAndStatusBarAsTheProgramShowsThem) {
 
     // No window that is not built has a command.
     EXPECT_EQ(MenuTexts(TopMenu(frame, QStringLiteral("menuUtility"))),
-              (QStringList{"&Backup", "&Manage Dxcc pfx", "&Grid Locator", "Make a new index",
-                           "Rebuild dxcc stat", "Check logbook"}));
+              (QStringList{"&Qslmanager db", "&Backup", "&Manage Dxcc pfx", "&Grid Locator",
+                           "Make a new index", "Rebuild dxcc stat", "Check logbook"}));
     EXPECT_EQ(MenuTexts(TopMenu(frame, QStringLiteral("menuFile"))),
               (QStringList{"&New", "&Open...", "&Setup", "&Print...", "Print Pre&view", "Print Set&up...",
                            "E&xit"}));

@@ -147,6 +147,7 @@ TEST_F(EntryForm, CommandsCarryTheirMenuTextsAndKeys) {
                     {"Set Qsl Sent to L\tAlt+L", QKeySequence(Qt::ALT | Qt::Key_L)},
                     {"&Lookup Qso's marked \"L\"\tCtrl+L", QKeySequence(Qt::CTRL | Qt::Key_L)},
                     {"Lookup Qso's marked \"D\"\tCtrl+D", QKeySequence(Qt::CTRL | Qt::Key_D)},
+                    {"&Callbook lookup\tF2", Qt::Key_F2},
                     {"Print Envelopes", QKeySequence()}};
     const QList<QAction*> commands = view->MenuCommands();
     ASSERT_EQ(commands.size(), int(std::size(expected)));
