@@ -2,6 +2,7 @@
 
 #include "callsign/LeadingNumber.h"
 
+#include <QRegularExpression>
 #include <array>
 
 namespace {
@@ -83,8 +84,13 @@ QString FrequencyToBand(const QString& frequency) {
     return {};
 }
 
+bool IsFrequencyText(const QString& frequency) {
+    static const QRegularExpression notation(QStringLiteral("^\\s*[0-9]+(?:[.,][0-9]+){0,2}\\s*$"));
+    return notation.match(frequency).hasMatch();
+}
+
 bool IsValidFrequency(const QString& frequency) {
-    return !FrequencyToBand(frequency).isEmpty();
+    return IsFrequencyText(frequency) && !FrequencyToBand(frequency).isEmpty();
 }
 
 QString DefaultFrequency(const QString& band, FrequencyColumn column) {

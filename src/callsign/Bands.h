@@ -20,7 +20,12 @@ int BandIndexOf(const QString& band);
 // when the frequency is outside every band.
 QString FrequencyToBand(const QString& frequency);
 
-// A frequency is valid when it falls in a band.
+// Whether a text is a frequency in the form's notation: digits in up to three groups parted by
+// points or commas ("14.012.0", "14,012", "14012"), blanks around it allowed. "14.0x5", "1.4e1"
+// and "14..0" are not, though a band can be read from their start.
+bool IsFrequencyText(const QString& frequency);
+
+// A frequency is valid when it is written in the form's notation and falls in a band.
 bool IsValidFrequency(const QString& frequency);
 
 // Which column of the default-frequency table to read.

@@ -1,5 +1,8 @@
 #include "callsign/Locator.h"
 
+#include <algorithm>
+#include <cmath>
+
 namespace {
 
 // 1/60 as the single-precision constant 0.016666668 that the subsquare centres are computed with.
@@ -47,4 +50,25 @@ float LocatorLongitude(const QString& locator) {
         return lon - 1.0f;
     const float sub = float(Offset(locator[4], u'A'));
     return (lon * 60.0f - sub * 5.0f - 2.5f) * kOneSixtieth;
+}
+
+QString LocatorOfPosition(double latitude, double longitude) {
+    if (!std::isfinite(latitude) || !std::isfinite(longitude) || std::abs(latitude) > 90.0 ||
+        std::abs(longitude) > 180.0)
+        return QString();
+    // Degrees from the south pole and from 180 west eastwards; the poles and the date line on the
+    // far side stay in the last square.
+    const double north = std::min(latitude + 90.0, 179.999999);
+    const double east = std::min(180.0 - longitude, 359.999999);
+    const int field[2] = {int(east / 20.0), int(north / 10.0)};
+    const int square[2] = {int(std::fmod(east, 20.0) / 2.0), int(std::fmod(north, 10.0))};
+    const int subsquare[2] = {int(std::fmod(east, 2.0) * 12.0), int(std::fmod(north, 1.0) * 24.0)};
+    QString locator;
+    for (int i : {0, 1})
+        locator.append(QChar(u'A' + field[i]));
+    for (int i : {0, 1})
+        locator.append(QChar(u'0' + square[i]));
+    for (int i : {0, 1})
+        locator.append(QChar(u'A' + subsquare[i]));
+    return locator;
 }

@@ -11,3 +11,8 @@ bool IsValidLocator(const QString& locator);
 // north positive, longitude west positive. A text that is not a valid locator gives 0.
 float LocatorLatitude(const QString& locator);
 float LocatorLongitude(const QString& locator);
+
+// The six-character locator (capitals) of the subsquare that holds a position in decimal degrees,
+// latitude north positive, longitude west positive; empty for a position off the globe. A
+// position on a line belongs to the square north or east of it.
+QString LocatorOfPosition(double latitude, double longitude);

@@ -45,6 +45,8 @@ int RunExport(const QStringList& args) {
         return kCliFailed;
     }
     CliPrint(QStringLiteral("exported\t%1").arg(result.records));
+    if (result.withoutFrequency > 0)
+        CliPrint(QStringLiteral("without-frequency\t%1").arg(result.withoutFrequency));
     if (markSent && !result.emptyLogbook) {
         QString readError;
         const int marked = MarkAdifSelectionSent(doc, selection, &readError);

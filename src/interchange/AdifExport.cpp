@@ -21,6 +21,14 @@ struct IndexKeeper {
 
 } // namespace
 
+QString AdifWithoutFrequencyText(int count) {
+    return count == 1 ? QStringLiteral("1 QSO went out without its frequency (FREQ): the text logged as its "
+                                       "frequency is not a number.")
+                      : QStringLiteral("%1 QSOs went out without their frequency (FREQ): the text logged "
+                                       "as their frequency is not a number.")
+                            .arg(count);
+}
+
 AdifExportResult ExportAdif(CDreloDoc& doc, const QString& path, AdifSelection selection,
                             ProgressReporter* progress, const QDateTime& now) {
     AdifExportResult result;
@@ -73,6 +81,8 @@ AdifExportResult ExportAdif(CDreloDoc& doc, const QString& path, AdifSelection s
             }
             buffer += AdifWriter::Record(set->m);
             ++result.records;
+            if (AdifWriter::LeavesOutFrequency(set->m))
+                ++result.withoutFrequency;
             if (buffer.size() >= kFlushBytes) {
                 written = written && file.write(buffer) == buffer.size();
                 buffer.clear();

@@ -11,13 +11,16 @@ enum class AdifSelection { All = -1, MarkedL = 0, MarkedD = 3 };
 
 inline constexpr char kAdifExportReady[] = "Ready, Made Adif File...";
 inline constexpr char kCannotMakeAdifFile[] = "Cannot make Adif file...";
-
 inline constexpr char kCouldNotReadDatabase[] = "Couldn't read database--Exception: ";
+
+// The line the export's summary adds when some QSOs went out without a frequency.
+QString AdifWithoutFrequencyText(int count);
 
 struct AdifExportResult {
     bool ok = false;           // the file was written
     bool emptyLogbook = false; // the logbook has no QSO: the file holds the header alone
     int records = 0;           // QSOs written
+    int withoutFrequency = 0;  // of these, QSOs whose FREQ was left out: its text is no frequency
     QString readError;         // the logbook could not be read whole: the engine's description
 };
 

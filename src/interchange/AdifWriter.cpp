@@ -1,5 +1,6 @@
 #include "interchange/AdifWriter.h"
 
+#include "callsign/Bands.h"
 #include "callsign/DxccEntity.h"
 #include "interchange/AdifCodes.h"
 #include "logdb/OleDate.h"
@@ -48,6 +49,11 @@ QByteArray AdifWriter::Header(const QString& version, int recordCount, const QDa
     return out;
 }
 
+bool AdifWriter::LeavesOutFrequency(const QsoRecord& qso) {
+    const QString freq = TrimTrailingBlanks(qso.Freq);
+    return !freq.isEmpty() && !IsFrequencyText(freq);
+}
+
 QByteArray AdifWriter::Record(const QsoRecord& qso) {
     const QDateTime when = DateTimeFromOleDate(qso.Date);
     const QDate date = when.date();
@@ -77,8 +83,11 @@ QByteArray AdifWriter::Record(const QsoRecord& qso) {
     out += "\r\n";
     Append(out, "BAND", AdifBand(TrimTrailingBlanks(qso.Band)));
     out += ' ';
-    Append(out, "FREQ", TrimTrailingBlanks(qso.Freq));
-    out += ' ';
+    // FREQ holds a frequency or nothing: a text that is none ("14.0x5") stays out of the file.
+    if (!LeavesOutFrequency(qso)) {
+        Append(out, "FREQ", TrimTrailingBlanks(qso.Freq));
+        out += ' ';
+    }
     Append(out, "MODE", AdifMode(qso.Mode));
     out += ' ';
     Append(out, "GRIDSQUARE", TrimTrailingBlanks(qso.Grid));

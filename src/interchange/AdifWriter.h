@@ -12,6 +12,10 @@ public:
     static QByteArray Header(const QString& version, int recordCount, const QDateTime& now);
 
     // One QSO as three lines of fields ending in " <EOR>". Every field is written, empty ones with
-    // length 0; a U.S. state or Canadian province row adds its STATE or VE_PROV tag.
+    // length 0, except a FREQ whose text is not a frequency, which is left out; a U.S. state or
+    // Canadian province row adds its STATE or VE_PROV tag.
     static QByteArray Record(const QsoRecord& qso);
+
+    // Whether Record leaves the QSO's FREQ out: its text is there but is no frequency.
+    static bool LeavesOutFrequency(const QsoRecord& qso);
 };

@@ -26,6 +26,10 @@ EntrySettings::EntrySettings(QSettings* settings) {
         settings = m_own.get();
     }
     m_settings = settings;
+    ReadStation();
+}
+
+void EntrySettings::ReadStation() {
     m_settings->beginGroup(QStringLiteral("Settings"));
     // Values outside the setup sheet's limits (a hand-edited profile) are held at those limits,
     // so the clock arithmetic stays within a day.

@@ -20,8 +20,10 @@ struct EntryDefaults {
 // without touching its logic.
 class EntrySettings {
 public:
-    // Reads "Settings" once. Without a QSettings the program's own profile is used.
+    // Reads "Settings". Without a QSettings the program's own profile is used.
     explicit EntrySettings(QSettings* settings = nullptr);
+    // Reads "Settings" again, after the setup sheet stored new values.
+    void ReadStation();
     ~EntrySettings();
     EntrySettings(const EntrySettings&) = delete;
     EntrySettings& operator=(const EntrySettings&) = delete;

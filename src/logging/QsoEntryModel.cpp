@@ -34,6 +34,7 @@ void QsoEntryModel::Open() {
     const EntryDefaults d = m_settings->ReadDefaults();
     // A hand-edited profile may hold longer texts than the fields take.
     m_fields.freq = d.frequency.left(FieldWidth::kFreq);
+    m_defaultFreq = m_fields.freq;
     m_fields.band = d.band.left(FieldWidth::kBand);
     m_fields.mode = d.mode;
     m_fields.rcvd = d.received.left(FieldWidth::kRcvd);
@@ -50,7 +51,8 @@ void QsoEntryModel::Close() {
 
 EntryDefaults QsoEntryModel::CurrentDefaults() const {
     EntryDefaults d;
-    d.frequency = m_fields.freq;
+    // A frequency the form warned about may go into one QSO, never into the next session.
+    d.frequency = IsValidFrequency(m_fields.freq) ? m_fields.freq : m_defaultFreq;
     d.band = m_fields.band;
     d.mode = m_fields.mode;
     d.received = m_fields.rcvd;
@@ -172,6 +174,12 @@ void QsoEntryModel::SetRadioReading(int mode, const QString& frequency) {
     m_fields.band = FrequencyToBand(m_fields.freq);
 }
 
+void QsoEntryModel::StationSettingsChanged() {
+    m_settings->ReadStation();
+    if (!m_countryLine.isEmpty())
+        ShowInfoLines(m_fields.entity);
+}
+
 void QsoEntryModel::ShowEntityLines(int entity) {
     ShowInfoLines(entity);
     ComputeWorkedLines(entity);
@@ -208,5 +216,7 @@ void QsoEntryModel::ShowCount() {
 void QsoEntryModel::RememberLast() {
     m_lastCall = m_fields.call;
     m_lastFreq = m_fields.freq;
+    if (IsValidFrequency(m_fields.freq))
+        m_defaultFreq = m_fields.freq;
     m_lastQslMgr = m_fields.qslMgr;
 }

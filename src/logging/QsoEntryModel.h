@@ -120,6 +120,10 @@ public:
 
     EntryDefaults CurrentDefaults() const;
 
+    // The station's settings changed (own position, UTC correction): read them again, and show
+    // the distance of the country on the form from the new position.
+    void StationSettingsChanged();
+
 private:
     bool MoveTo(int row);
     // Country, distance and worked/confirmed lines of an entity row; emptied for row 0.
@@ -152,6 +156,7 @@ private:
     bool m_leavingCall = false;
     QString m_lastCall;
     QString m_lastFreq;
+    QString m_defaultFreq; // the last valid frequency, remembered for the next session
     QString m_lastQslMgr;
     QsoRecord m_lastAdded;
 };

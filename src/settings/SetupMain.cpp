@@ -9,6 +9,10 @@ QString SetupMain::NormalizeCallbookDrive(const QString& drive) {
     return drive;
 }
 
+QString SetupMain::UpperCased(const QString& text) {
+    return text.toUpper();
+}
+
 double SetupMain::LeadingNumber(const QString& text) {
     static const QRegularExpression number(
         QStringLiteral("^\\s*([+-]?(?:[0-9]+\\.?[0-9]*|\\.[0-9]+)(?:[eE][+-]?[0-9]+)?)"));
@@ -31,10 +35,10 @@ const FieldTable<SetupMain>& SetupMain::Fields() {
             .Number("Utc_Min_Offset", &SetupMain::utcMinOffset, 0, kUtcMinOffset)
             .Number("LinesPerPage", &SetupMain::linesPerPage, 50, kLinesPerPage)
             .Flag("AskYesNo", &SetupMain::askYesNo, true)
-            .Text("Callname", &SetupMain::callname, QString(), kCallnameLength)
+            .Text("Callname", &SetupMain::callname, QString(), kCallnameLength, UpperCased)
             .Index("Labels", &SetupMain::labels, 0, kLabelsChoices)
             .Index("Callbook", &SetupMain::callbook, 0, kCallbookChoices)
-            .Text("CallbookDrive", &SetupMain::callbookDrive, "D:\\", kPathLength, NormalizeCallbookDrive)
+            .Text("CallbookDrive", &SetupMain::callbookDrive, QString(), kPathLength, NormalizeCallbookDrive)
             .Text("Latitude", &SetupMain::latitude, "0", kCoordinateLength, nullptr, true)
             .Text("Longitude", &SetupMain::longitude, "0", kCoordinateLength, nullptr, true);
     return table;

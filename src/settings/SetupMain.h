@@ -39,6 +39,8 @@ struct SetupMain {
     // Converts Latitude and Longitude to numbers again.
     void ConvertCoordinates();
 
+    // Callsigns are kept in capitals, however they were typed or stored.
+    static QString UpperCased(const QString& text);
     // A bare drive letter becomes a drive root ("D" -> "D:\").
     static QString NormalizeCallbookDrive(const QString& drive);
     // The number at the start of a text, as the C library reads it ("52.3N" -> 52.3, "" -> 0).

@@ -68,7 +68,31 @@ TEST(Bands, FrequencyToBandReadsMegahertzAndKilohertz) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.frequency.toStdString());
         EXPECT_EQ(FrequencyToBand(c.frequency), QString::fromLatin1(c.band));
-        EXPECT_EQ(IsValidFrequency(c.frequency), *c.band != '\0');
+        // A text without a band is never a valid frequency.
+        if (*c.band == '\0') {
+            EXPECT_FALSE(IsValidFrequency(c.frequency));
+        }
+    }
+}
+
+TEST(Bands, ValidFrequencyIsWrittenInTheFormsNotationAndInABand) {
+    struct Case {
+        QString frequency;
+        bool notation; // digits in up to three groups parted by points or commas
+        bool valid;    // and in a band
+    } cases[] = {
+        {"14.012.0", true, true},       {"14,012", true, true},  {"14012", true, true},
+        {"7,050,0", true, true},        {"  14.2 ", true, true}, {"1296", true, true},
+        {"14.0x5", false, false},       {"1.4e1", false, false}, {"14..0", false, false},
+        {"14.", false, false},          {".5", false, false},    {"14.012.0.0", false, false},
+        {"abc", false, false},          {"", false, false},      {"-14.012", false, false},
+        {"14 012", false, false},       {"7.31", true, false},   {"0", true, false},
+        {"14.012.0 MHz", false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.frequency.toStdString());
+        EXPECT_EQ(IsFrequencyText(c.frequency), c.notation);
+        EXPECT_EQ(IsValidFrequency(c.frequency), c.valid);
     }
 }
 

@@ -83,3 +83,32 @@ TEST(Locator, InvalidTextGivesZero) {
         EXPECT_EQ(LocatorLongitude(QString::fromLatin1(text)), 0.0f) << text;
     }
 }
+
+TEST(Locator, PositionToLocatorAndBack) {
+    const struct {
+        double latitude;
+        double longitude; // west positive
+        const char* locator;
+    } cases[] = {
+        {52.5, -5.0, "JO22MM"},          // 5 east
+        {52.020833, -4.041667, "JO22AA"}, // a subsquare's centre
+        {51.5, 0.12, "IO91WM"},          // London, just west of Greenwich
+        {-33.9, -18.4, "JF96EC"},        // Cape Town
+        {40.7, 74.0, "FN30AQ"},          // on the line of 74 west: the square east of it
+        {-90.0, 180.0, "AA00AA"},        // the corners of the grid
+        {90.0, -180.0, "RR99XX"},
+        {0.0, 0.0, "JJ00AA"},
+    };
+    for (const auto& c : cases) {
+        const QString locator = LocatorOfPosition(c.latitude, c.longitude);
+        EXPECT_EQ(locator, QLatin1String(c.locator)) << c.latitude << " " << c.longitude;
+        EXPECT_TRUE(IsValidLocator(locator)) << c.locator;
+    }
+    // Every subsquare's centre leads back to the subsquare.
+    for (const char* locator : {"JO22MM", "AA00AA", "RR99XX", "FN42HL", "QF56OD", "GG87JD"}) {
+        const QString text = QLatin1String(locator);
+        EXPECT_EQ(LocatorOfPosition(LocatorLatitude(text), LocatorLongitude(text)), text) << locator;
+    }
+    for (auto [lat, lon] : {std::pair{90.5, 0.0}, {0.0, -180.5}, {std::nan(""), 0.0}})
+        EXPECT_EQ(LocatorOfPosition(lat, lon), QString()) << lat << " " << lon;
+}

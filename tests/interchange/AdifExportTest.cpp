@@ -94,3 +94,32 @@ TEST(AdifExport, LabelSelectionsAndMarkingThemSent) {
     EXPECT_FALSE(TempLogbook::Read(lFile).contains("<EOR>"));
     EXPECT_EQ(MarkAdifSelectionSent(log.doc, AdifSelection::MarkedL), 0);
 }
+
+TEST(AdifExport, FrequenciesThatAreNoneStayOutAndAreCounted) {
+    TempLogbook log;
+    const struct {
+        const char* call;
+        const char* freq;
+    } rows[] = {{"PA0A", "14.025"}, {"PA0B", "14.0x5"}, {"PA0C", "abc"}, {"PA0D", ""}, {"PA0E", "7.050.0"}};
+    for (const auto& r : rows) {
+        QsoRecord q = Marked(QString::fromLatin1(r.call), 1, QsoDate(2024, 1, 1, 10, 0));
+        q.Freq = QString::fromLatin1(r.freq);
+        ASSERT_TRUE(log.Add(q));
+    }
+    const QString file = log.FilePath(QStringLiteral("all.adi"));
+    const AdifExportResult r = ExportAdif(log.doc, file, AdifSelection::All);
+    ASSERT_TRUE(r.ok);
+    EXPECT_EQ(r.records, 5);
+    EXPECT_EQ(r.withoutFrequency, 2) << "an empty frequency is no text left out";
+    const QByteArray text = TempLogbook::Read(file);
+    EXPECT_TRUE(text.contains("<FREQ:6>14.025 "));
+    EXPECT_TRUE(text.contains("<FREQ:7>7.050.0 "));
+    EXPECT_FALSE(text.contains("14.0x5"));
+    EXPECT_FALSE(text.contains("abc"));
+    EXPECT_TRUE(text.contains("<FREQ:0> "));
+    EXPECT_EQ(text.count("<FREQ:"), 3);
+    EXPECT_EQ(AdifWithoutFrequencyText(2),
+              QStringLiteral("2 QSOs went out without their frequency (FREQ): the "
+                             "text logged as their frequency is not a number."));
+    EXPECT_TRUE(AdifWithoutFrequencyText(1).startsWith(QStringLiteral("1 QSO went out without its")));
+}

@@ -61,6 +61,11 @@ TEST(AdifWriter, ValuesAndTheirByteLengths) {
          },
          "<ADDRESS:16>Main St 1 Boston <COMMENT"},
         {"< in a comment", [](QsoRecord& q) { q.Remarks = QStringLiteral("<3 73"); }, "<COMMENT:5><3 73\r\n"},
+        {"the form's notation", [](QsoRecord& q) { q.Freq = QStringLiteral("14.025.0"); },
+         "<BAND:3>20m <FREQ:8>14.025.0 <MODE:2>CW "},
+        {"no frequency", [](QsoRecord& q) { q.Freq = QString(); }, "<BAND:3>20m <FREQ:0> <MODE:2>CW "},
+        {"not a frequency left out", [](QsoRecord& q) { q.Freq = QStringLiteral("14.0x5"); },
+         "<BAND:3>20m <MODE:2>CW "},
     };
     for (const auto& c : cases) {
         QsoRecord q = UsQso();

@@ -253,6 +253,35 @@ TEST_F(ConfirmingEntryModel, WarningsAreAdvisoryAndOnlyTheQuestionStopsTheAdd) {
     log.ExpectStatsInStep();
 }
 
+TEST_F(ConfirmingEntryModel, TextThatIsNotAFrequencyIsQuestionedAndNeverRemembered) {
+    const struct {
+        const char* typed;
+        bool warned;
+        const char* remembered; // DefFreq when the form closes after the add
+    } cases[] = {
+        {"14.0x5", true, "21.010.0"}, {"abc", true, "21.010.0"}, {"1.4e1", true, "21.010.0"},
+        {"", true, "21.010.0"},       {"7,050", false, "7,050"}, {"3.700.0", false, "3.700.0"},
+    };
+    log.prompts.SetAnswer(true);
+    int added = 0;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed);
+        // A good frequency first: it is what the next session starts with unless a better one follows.
+        model.FrequencyEdited(QStringLiteral("21.010.0"));
+        ASSERT_EQ(AddContact(QStringLiteral("PA3ABC")), QsoEntryModel::AddResult::Added);
+        log.prompts.Clear();
+        model.FrequencyEdited(QString::fromLatin1(c.typed));
+        ASSERT_EQ(AddContact(QStringLiteral("PA3ABD")), QsoEntryModel::AddResult::Added);
+        added += 2;
+        EXPECT_EQ(log.prompts.warnings.contains(QStringLiteral("Frequency possible not correct...")),
+                  c.warned);
+        ASSERT_EQ(log.Rows().size(), size_t(added));
+        EXPECT_EQ(log.Rows().back().Freq, QString::fromLatin1(c.typed)) << "the QSO keeps what was typed";
+        model.Close();
+        EXPECT_EQ(log.ini->value("Default/DefFreq").toString(), QString::fromLatin1(c.remembered));
+    }
+}
+
 TEST_F(EntryModel, ClearEmptiesTheFormAndItsLists) {
     ASSERT_TRUE(log.Add(MakeQso(QStringLiteral("DL1ABC"), kGermany, 0, QStringLiteral("20"))));
     Type(QStringLiteral("DL1ABC"));

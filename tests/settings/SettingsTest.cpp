@@ -51,7 +51,7 @@ const std::vector<std::pair<const char*, const char*>> kDefaults = {
     {"Settings/Callname", ""},
     {"Settings/Labels", "0"},
     {"Settings/Callbook", "0"},
-    {"Settings/CallbookDrive", "D:\\"},
+    {"Settings/CallbookDrive", ""}, // no drive letters on this system
     {"Settings/Latitude", "0"},
     {"Settings/Longitude", "0"},
     {"Settings/CommPort1", "0"},

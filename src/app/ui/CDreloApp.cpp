@@ -41,8 +41,9 @@ bool CDreloApp::InitInstance() {
     // 2, 3. Sockets are part of the platform here; the profile root and application name.
     m_socketsAvailable = true;
     QCoreApplication::setOrganizationName(QStringLiteral("Drelo Logbook for the Radio amateur"));
+    // No display name: the desktop would add it to every title, the main one included, which
+    // names the program already.
     QCoreApplication::setApplicationName(QStringLiteral("Drelo"));
-    QGuiApplication::setApplicationDisplayName(QStringLiteral("Drelo"));
 
     // 4. The command line.
     m_command = StartupCommand::Parse(m_arguments);

@@ -69,6 +69,7 @@ CMainFrame::CMainFrame(WindowKindRegistry registry, QWidget* parent)
     CreateRegisteredCommands();
     CreateToolBars();
     BuildMenus();
+    AssignMenuLetters();
     UpdateRecentFileMenu();
     CreateStatusBar();
 
@@ -168,8 +169,10 @@ void CMainFrame::SetLogbookButtonChecked(LogbookButton button, bool on) {
 }
 
 void CMainFrame::UpdateTitle() {
+    // "Drelo - big.dat"; while the window is maximised the MDI area itself adds its title to the
+    // frame's ("Drelo - [big.dat]"), so the program's name stands once either way.
     CChildFrame* frame = ActiveFrame();
-    setWindowTitle(frame && !frame->windowTitle().isEmpty()
+    setWindowTitle(frame && !frame->isMaximized() && !frame->windowTitle().isEmpty()
                        ? QStringLiteral("Drelo - ") + frame->windowTitle()
                        : QStringLiteral("Drelo"));
 }
@@ -262,6 +265,12 @@ void CMainFrame::OnSettingsApplied() {
     if (trxPortChanged)
         Q_EMIT TransceiverPortChanged(m_settings.serial.trx.commPort);
     ApplyTransceiverSettings(trxPortChanged);
+    // Open windows take the new values at once (the entry form its own position).
+    for (CChildFrame* frame : ChildFrames()) {
+        const CDocTemplate* kind = m_registry.Find(frame->Kind());
+        if (kind && kind->settingsApplied && frame->View())
+            kind->settingsApplied(frame->View(), *this);
+    }
     UpdateCommandStates();
     Q_EMIT SettingsApplied();
 }

@@ -7,6 +7,7 @@
 #include "settings/DreloSettings.h"
 
 #include <QMainWindow>
+#include <QMdiArea>
 #include <QPointer>
 #include <QProgressBar>
 #include <array>
@@ -18,8 +19,8 @@ class CChildFrame;
 class CDreloDoc;
 class CatControl;
 struct TrxReading;
+class EditCommands;
 class QLabel;
-class QMdiArea;
 class QMenu;
 class QPrinter;
 class QToolBar;
@@ -75,6 +76,9 @@ public:
     // The single window of a tool kind: opened (with path, or a new document) on first use,
     // restored and activated afterwards.
     CChildFrame* ShowToolWindow(int kind, const QString& path = QString()) override;
+    // The file a tool window of the Utility menu opens (QslMgr.mdb in the program's folder), or
+    // an empty text for a new document.
+    static QString ToolWindowPath(int kind);
     QObject* ToolDocument(int kind) const override;
     // Makes a frame of the kind around a new view of the document. The main frame owns the
     // document from then on and deletes it when its last frame closes.
@@ -83,6 +87,11 @@ public:
     CChildFrame* ActiveFrame() const;
     QList<CChildFrame*> ChildFrames() const;
     QList<CChildFrame*> FramesOf(const QObject* document) const;
+    // The part of the MDI area a child window may take: what is visible of it, up to the bars.
+    QRect WorkArea() const;
+    // Window, Cascade and Window, Tile: the open windows over the work area, never beyond it.
+    void Cascade();
+    void Tile();
 
     // --- Logbooks ---
     // Opens a logbook as a document and keeps it in the recent files; false when it failed.
@@ -145,6 +154,7 @@ private:
     void CreateToolBars();
     void CreateStatusBar();
     void BuildMenus();
+    void AssignMenuLetters();
     void LoadSettings();
     // The transceiver: made with the settings, its port opened (Attention box when it cannot be).
     void CreateTransceiver();
@@ -157,6 +167,12 @@ private:
     void UpdateTitle();
     void RunViewCommand(int button);
     void ArrangeIcons();
+    // The size a frame of its kind opens with (its kind's size, else what its view asks for).
+    QSize DefaultSize(CChildFrame* frame) const;
+    // Moves a frame into the work area, made smaller where it is larger than the area.
+    void FitInWorkArea(CChildFrame* frame);
+    // The frames Cascade and Tile place, in the order given; maximised ones restored.
+    QList<CChildFrame*> ArrangedFrames(QMdiArea::WindowOrder order) const;
     void AddToolWindowCommand(int order, int kind, const QString& text, const QKeySequence& key,
                               const QString& path = QString());
     // Places a command of the frame's menus; BuildMenus puts them in order.
@@ -184,7 +200,7 @@ private:
     std::unique_ptr<UserFeedback> m_feedback;
     std::unique_ptr<QPrinter> m_printer;
     std::unique_ptr<CatControl> m_cat; // the transceiver, with its port TrxPort
-    QStringList m_envelopeAddress; // for the next envelope window
+    QStringList m_envelopeAddress;     // for the next envelope window
     QMdiArea* m_mdi;
     QLabel* m_statusText = nullptr;
     QPointer<QProgressBar> m_progress;
@@ -198,9 +214,7 @@ private:
     std::vector<RegisteredMenu> m_registeredMenus;
     QAction* m_recentSeparator = nullptr;
     QList<QAction*> m_recentActions;
-    QAction* m_cutAction = nullptr;
-    QAction* m_copyAction = nullptr;
-    QAction* m_pasteAction = nullptr;
+    EditCommands* m_edit = nullptr;
     QAction* m_printAction = nullptr;
     QAction* m_printPreviewAction = nullptr;
     QAction* m_viewLogbookAction = nullptr;

@@ -2,18 +2,16 @@
 // ones, in order), and their states as the active window changes.
 #include "app/ui/CMainFrame.h"
 
+#include "app/ui/EditCommands.h"
 #include "callsign/ui/CGridDialog.h"
 #include "common/AppDirectory.h"
+#include "common/ui/AltLetters.h"
 #include "common/ui/CChildFrame.h"
 #include "radio/CatControl.h"
 
-#include <QApplication>
-#include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
-#include <QPlainTextEdit>
 #include <QStatusBar>
-#include <QTextEdit>
 #include <QToolBar>
 #include <algorithm>
 
@@ -64,27 +62,6 @@ QIcon Icon(const char* name) {
     return QIcon(QStringLiteral(":/icons/%1.svg").arg(QLatin1String(name)));
 }
 
-// Cut, Copy and Paste act on the focused text field, whichever kind it is.
-template <class Edit> bool OnTextField(QWidget* widget, Edit edit) {
-    if (auto* line = qobject_cast<QLineEdit*>(widget)) {
-        edit(line);
-        return true;
-    }
-    if (auto* text = qobject_cast<QTextEdit*>(widget)) {
-        edit(text);
-        return true;
-    }
-    if (auto* plain = qobject_cast<QPlainTextEdit*>(widget)) {
-        edit(plain);
-        return true;
-    }
-    return false;
-}
-
-bool IsTextField(QWidget* widget) {
-    return OnTextField(widget, [](auto*) {});
-}
-
 } // namespace
 
 void CMainFrame::CreateActions() {
@@ -101,29 +78,23 @@ void CMainFrame::CreateActions() {
     m_logbookActions[kActualTime]->setCheckable(true);
     connect(m_logbookActions[kPacketTnc], &QAction::triggered, this, [this] { ShowToolWindow(kKindPacket); });
 
-    m_cutAction = new QAction(Icon("cut"), QStringLiteral("Cu&t"), this);
-    m_cutAction->setShortcut(QKeySequence::Cut);
-    m_copyAction = new QAction(Icon("copy"), QStringLiteral("&Copy"), this);
-    m_copyAction->setShortcut(QKeySequence::Copy);
-    m_pasteAction = new QAction(Icon("paste"), QStringLiteral("&Paste"), this);
-    m_pasteAction->setShortcut(QKeySequence::Paste);
-    connect(m_cutAction, &QAction::triggered, this,
-            [] { OnTextField(QApplication::focusWidget(), [](auto* field) { field->cut(); }); });
-    connect(m_copyAction, &QAction::triggered, this,
-            [] { OnTextField(QApplication::focusWidget(), [](auto* field) { field->copy(); }); });
-    connect(m_pasteAction, &QAction::triggered, this,
-            [] { OnTextField(QApplication::focusWidget(), [](auto* field) { field->paste(); }); });
+    m_edit = new EditCommands(this);
     m_printAction = new QAction(Icon("print"), QStringLiteral("&Print..."), this);
     m_printAction->setShortcut(QKeySequence::Print);
     connect(m_printAction, &QAction::triggered, this, [this] { RunViewCommand(kFilePrint); });
+    m_printAction->setObjectName(QStringLiteral("actionPrint"));
+    m_printAction->setToolTip(QStringLiteral("Print"));
     m_printPreviewAction = new QAction(QStringLiteral("Print Pre&view"), this);
     m_printPreviewAction->setObjectName(QStringLiteral("actionPrintPreview"));
     connect(m_printPreviewAction, &QAction::triggered, this, [this] { RunViewCommand(kFilePrintPreview); });
-    for (QAction* a : {m_cutAction, m_copyAction, m_pasteAction, m_printAction}) {
-        a->setObjectName(QStringLiteral("action") +
-                         a->text().remove(QLatin1Char('&')).remove(QLatin1Char('.')));
-        a->setToolTip(a->text().remove(QLatin1Char('&')).remove(QStringLiteral("...")));
+}
+
+QString CMainFrame::ToolWindowPath(int kind) {
+    for (const ToolWindowInfo& tool : kToolWindows) {
+        if (tool.kind == kind && tool.path)
+            return AppDirectory() + QLatin1String(tool.path);
     }
+    return QString();
 }
 
 void CMainFrame::AddToolWindowCommand(int order, int kind, const QString& text, const QKeySequence& key,
@@ -187,10 +158,11 @@ void CMainFrame::CreateMenus() {
     Place(file, 900, a);
 
     const QString edit = QStringLiteral("menuEdit");
-    TopMenu(edit, QStringLiteral("&Edit"));
-    Place(edit, 100, m_cutAction);
-    Place(edit, 101, m_copyAction);
-    Place(edit, 102, m_pasteAction);
+    QMenu* editMenu = TopMenu(edit, QStringLiteral("&Edit"));
+    Place(edit, 100, m_edit->Cut());
+    Place(edit, 101, m_edit->Copy());
+    Place(edit, 102, m_edit->Paste());
+    connect(editMenu, &QMenu::aboutToShow, m_edit, &EditCommands::Update);
 
     // The View menu is filled once the bars exist.
     TopMenu(QStringLiteral("menuView"), QStringLiteral("&View"));
@@ -213,6 +185,7 @@ void CMainFrame::CreateMenus() {
     a = new QAction(QStringLiteral("&Grid Locator"), this);
     connect(a, &QAction::triggered, this, [this] {
         CGridDialog dialog(this);
+        dialog.ShowPosition(m_settings.main.latitudeValue, m_settings.main.longitudeValue);
         dialog.exec();
     });
     a->setObjectName(QStringLiteral("actionGridLocator"));
@@ -291,6 +264,34 @@ void CMainFrame::BuildMenus() {
     }
 }
 
+void CMainFrame::AssignMenuLetters() {
+    // The windows' letters are fixed; each menu takes a letter of its name that none of them and
+    // no earlier menu uses. The frame's own menus choose first, so their letters stay put when a
+    // subsystem adds a menu.
+    QString taken = m_registry.AltLettersInUse();
+    for (const QAction* action : findChildren<QAction*>()) {
+        for (const QKeySequence& key : action->shortcuts()) {
+            const QChar letter = AltKeyLetter(key);
+            if (!letter.isNull() && !taken.contains(letter))
+                taken.append(letter);
+        }
+    }
+    const QStringList own{"menuFile", "menuEdit", "menuView", "menuUtility", "menuWindow", "menuHelp"};
+    QList<QMenu*> menus;
+    for (QAction* action : menuBar()->actions()) {
+        if (QMenu* menu = action->menu())
+            menus.append(menu);
+    }
+    std::stable_partition(menus.begin(), menus.end(),
+                          [&own](const QMenu* menu) { return own.contains(menu->objectName()); });
+    for (QMenu* menu : menus) {
+        menu->setTitle(WithFreeLetter(menu->title(), taken));
+        const QChar letter = MnemonicLetter(menu->title());
+        if (!letter.isNull())
+            taken.append(letter);
+    }
+}
+
 void CMainFrame::CreateToolBars() {
     m_mainBar = new QToolBar(QStringLiteral("Toolbar"), this);
     m_mainBar->setObjectName(QStringLiteral("MainToolBar"));
@@ -298,9 +299,9 @@ void CMainFrame::CreateToolBars() {
     m_mainBar->addAction(findChild<QAction*>(QStringLiteral("actionNew")));
     m_mainBar->addAction(findChild<QAction*>(QStringLiteral("actionOpen")));
     m_mainBar->addSeparator();
-    m_mainBar->addAction(m_cutAction);
-    m_mainBar->addAction(m_copyAction);
-    m_mainBar->addAction(m_pasteAction);
+    m_mainBar->addAction(m_edit->Cut());
+    m_mainBar->addAction(m_edit->Copy());
+    m_mainBar->addAction(m_edit->Paste());
     m_mainBar->addSeparator();
     m_mainBar->addAction(m_printAction);
     m_mainBar->addSeparator();
@@ -347,18 +348,22 @@ void CMainFrame::UpdateCommandStates() {
                                              m_settings.serial.packet.commPort != 0);
     m_printAction->setEnabled(active && active->buttons[kFilePrint]);
     m_printPreviewAction->setEnabled(active && active->buttons[kFilePrintPreview]);
-    const bool textField = IsTextField(QApplication::focusWidget());
-    m_cutAction->setEnabled(textField);
-    m_copyAction->setEnabled(textField);
-    m_pasteAction->setEnabled(textField);
+    m_edit->Update();
     for (const ToolWindowCommand& tool : m_toolWindowActions) {
         for (const ToolWindowInfo& info : kToolWindows) {
             if (info.kind == tool.kind)
                 tool.action->setEnabled(!info.enabled || info.enabled(*this));
         }
     }
+    // The active window's own Alt letters come first: a command's Alt+letter key gives way while
+    // that window uses the letter for a field (Alt+Z reaches the entry form's CQ zone there, and
+    // opens the zone overview from every other window).
+    const QString windowLetters = active ? active->altLetters.toUpper() : QString();
     for (const RegisteredCommand& c : m_commands) {
         c.action->setEnabled(!c.command.enabled || c.command.enabled(*this));
+        const QChar letter = AltKeyLetter(c.command.key);
+        c.action->setShortcut(!letter.isNull() && windowLetters.contains(letter) ? QKeySequence()
+                                                                                 : c.command.key);
         if (c.command.checked)
             c.action->setChecked(c.command.checked(*this));
     }

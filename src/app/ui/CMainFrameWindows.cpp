@@ -7,6 +7,7 @@
 #include <QMdiArea>
 #include <QMenu>
 #include <QSettings>
+#include <algorithm>
 
 namespace {
 const char kTemplateProperty[] = "dreloTemplate";
@@ -61,8 +62,7 @@ CChildFrame* CMainFrame::CreateChildFrame(int kind, QObject* document) {
     frame->setWindowTitle(!view->windowTitle().isEmpty() ? view->windowTitle()
                                                          : document->property("title").toString());
     m_mdi->addSubWindow(frame);
-    if (info.width > 0)
-        frame->resize(info.width, info.height);
+    frame->resize(DefaultSize(frame));
     connect(frame, &QObject::destroyed, this, [this, document = QPointer<QObject>(document)](QObject* dying) {
         // The document goes with its last frame.
         if (!document)
@@ -74,7 +74,10 @@ CChildFrame* CMainFrame::CreateChildFrame(int kind, QObject* document) {
         }
         document->deleteLater();
     });
+    // The main title follows the active window's state, after the MDI area's own change.
+    connect(frame, &QMdiSubWindow::windowStateChanged, this, &CMainFrame::UpdateTitle, Qt::QueuedConnection);
     frame->show();
+    FitInWorkArea(frame);
     if (tmpl->initialUpdate)
         tmpl->initialUpdate(view, *this);
     m_mdi->setActiveSubWindow(frame);
@@ -117,6 +120,106 @@ CChildFrame* CMainFrame::ShowToolWindow(int kind, const QString& path) {
     return frame;
 }
 
+// --- Placing the child windows in the work area ---
+
+QRect CMainFrame::WorkArea() const {
+    return m_mdi->viewport()->rect();
+}
+
+QSize CMainFrame::DefaultSize(CChildFrame* frame) const {
+    const WindowKind info = m_registry.Info(frame->Kind());
+    if (info.width > 0)
+        return {info.width, info.height};
+    return frame->sizeHint();
+}
+
+void CMainFrame::FitInWorkArea(CChildFrame* frame) {
+    const QRect area = WorkArea();
+    if (!isVisible() || area.isEmpty() || frame->isMaximized() || frame->isMinimized())
+        return;
+    QRect rect = frame->geometry();
+    rect.setSize(rect.size().boundedTo(area.size()));
+    rect.moveLeft(std::clamp(rect.left(), area.left(), area.right() + 1 - rect.width()));
+    rect.moveTop(std::clamp(rect.top(), area.top(), area.bottom() + 1 - rect.height()));
+    frame->setGeometry(rect);
+}
+
+QList<CChildFrame*> CMainFrame::ArrangedFrames(QMdiArea::WindowOrder order) const {
+    QList<CChildFrame*> frames;
+    for (QMdiSubWindow* window : m_mdi->subWindowList(order)) {
+        auto* frame = qobject_cast<CChildFrame*>(window);
+        if (!frame || frame->isMinimized() || frame->isHidden())
+            continue;
+        if (frame->isMaximized())
+            frame->showNormal();
+        frames.append(frame);
+    }
+    return frames;
+}
+
+void CMainFrame::Cascade() {
+    // Each window at its default size, one title bar lower and further right than the one
+    // behind it, cut where the work area ends; the active window comes last, on top.
+    const QList<CChildFrame*> frames = ArrangedFrames(QMdiArea::StackingOrder);
+    const QRect area = WorkArea();
+    if (frames.isEmpty() || area.isEmpty())
+        return;
+    const int step = frames.constFirst()->Decoration().height();
+    int offset = 0;
+    for (CChildFrame* frame : frames) {
+        const QSize size = DefaultSize(frame);
+        if (offset > 0 && (offset + std::min(size.width(), 200) > area.width() ||
+                           offset + std::min(size.height(), 120) > area.height()))
+            offset = 0; // back to the corner before a window would be squeezed to nothing
+        QRect rect(area.topLeft() + QPoint(offset, offset), size);
+        rect.setWidth(std::min(rect.width(), area.right() + 1 - rect.left()));
+        rect.setHeight(std::min(rect.height(), area.bottom() + 1 - rect.top()));
+        frame->setGeometry(rect);
+        frame->raise();
+        offset += step;
+    }
+}
+
+void CMainFrame::Tile() {
+    // A grid of equal cells over the work area. Of the grids with enough cells, the one in which
+    // most windows get their whole view (no scrolling) wins; among equals the squarest one.
+    const QList<CChildFrame*> frames = ArrangedFrames(QMdiArea::CreationOrder);
+    const QRect area = WorkArea();
+    const int count = int(frames.size());
+    if (count == 0 || area.isEmpty())
+        return;
+    int bestColumns = 1;
+    int bestFits = -1;
+    int bestShape = 0;
+    for (int columns = 1; columns <= count; ++columns) {
+        const int rows = (count + columns - 1) / columns;
+        const QSize cell(area.width() / columns, area.height() / rows);
+        int fits = 0;
+        for (CChildFrame* frame : frames) {
+            const QSize needed = frame->View()->minimumSizeHint() + frame->Decoration();
+            fits += needed.width() <= cell.width() && needed.height() <= cell.height();
+        }
+        const int shape = -std::abs(columns - rows);
+        if (fits > bestFits || (fits == bestFits && shape > bestShape)) {
+            bestColumns = columns;
+            bestFits = fits;
+            bestShape = shape;
+        }
+    }
+    const int rows = (count + bestColumns - 1) / bestColumns;
+    for (int i = 0; i < count; ++i) {
+        const int row = i / bestColumns;
+        // The last row's windows share its whole width.
+        const int inRow = row == rows - 1 ? count - row * bestColumns : bestColumns;
+        const int column = i % bestColumns;
+        const int left = area.left() + area.width() * column / inRow;
+        const int right = area.left() + area.width() * (column + 1) / inRow;
+        const int top = area.top() + area.height() * row / rows;
+        const int bottom = area.top() + area.height() * (row + 1) / rows;
+        frames[i]->setGeometry(left, top, right - left, bottom - top);
+    }
+}
+
 QObject* CMainFrame::ToolDocument(int kind) const {
     for (CChildFrame* frame : ChildFrames()) {
         QObject* document = frame->Document();
@@ -150,9 +253,9 @@ void CMainFrame::UpdateWindowMenu() {
     });
     a->setObjectName(QStringLiteral("actionNewWindow"));
     a->setEnabled(active != nullptr);
-    m_windowMenu->addAction(QStringLiteral("&Cascade"), m_mdi, &QMdiArea::cascadeSubWindows)
+    m_windowMenu->addAction(QStringLiteral("&Cascade"), this, &CMainFrame::Cascade)
         ->setObjectName(QStringLiteral("actionCascade"));
-    m_windowMenu->addAction(QStringLiteral("&Tile"), m_mdi, &QMdiArea::tileSubWindows)
+    m_windowMenu->addAction(QStringLiteral("&Tile"), this, &CMainFrame::Tile)
         ->setObjectName(QStringLiteral("actionTile"));
     m_windowMenu->addAction(QStringLiteral("&Arrange Icons"), this, &CMainFrame::ArrangeIcons)
         ->setObjectName(QStringLiteral("actionArrangeIcons"));

@@ -9,9 +9,12 @@ QString LogbookFileDialog(QWidget* parent, const QString& objectName, const QStr
     dialog.setOption(QFileDialog::DontUseNativeDialog);
     dialog.setDefaultSuffix(QStringLiteral("dat"));
     dialog.setAcceptMode(QFileDialog::AcceptOpen);
-    // New may name a file that does not exist yet; Open only an existing one.
-    dialog.setFileMode(objectName == QLatin1String("NewLogbookDialog") ? QFileDialog::AnyFile
-                                                                       : QFileDialog::ExistingFile);
+    // New may name a file that does not exist yet, and says that it makes one; Open only takes
+    // an existing one.
+    const bool creates = objectName == QLatin1String("NewLogbookDialog");
+    dialog.setFileMode(creates ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
+    if (creates)
+        dialog.setLabelText(QFileDialog::Accept, QStringLiteral("&Create"));
     dialog.setSizeGripEnabled(true);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return QString();

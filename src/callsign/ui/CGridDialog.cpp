@@ -9,6 +9,8 @@
 #include <QPushButton>
 #include <QSpinBox>
 #include <QVBoxLayout>
+#include <algorithm>
+#include <cmath>
 
 namespace {
 
@@ -80,6 +82,27 @@ CGridDialog::CGridDialog(QWidget* parent) : QDialog(parent) {
 
 QString CGridDialog::Locator() const {
     return m_locator->text();
+}
+
+void CGridDialog::ShowPosition(double latitude, double longitude) {
+    const struct {
+        double value;
+        bool second; // S for a latitude south of the equator, W for a longitude west of Greenwich
+        QComboBox* hemisphere;
+        QSpinBox* degrees;
+        QSpinBox* minutes;
+    } parts[] = {
+        {latitude, latitude < 0, m_latHemisphere, m_latDegrees, m_latMinutes},
+        {longitude, longitude > 0, m_lonHemisphere, m_lonDegrees, m_lonMinutes},
+    };
+    for (const auto& p : parts) {
+        const double value = std::isfinite(p.value) ? std::abs(p.value) : 0.0;
+        const int minutes = std::min(int(std::lround(value * 60.0)), p.degrees->maximum() * 60);
+        p.hemisphere->setCurrentIndex(p.second ? 1 : 0);
+        p.degrees->setValue(minutes / 60);
+        p.minutes->setValue(minutes % 60);
+    }
+    ComputeLocator();
 }
 
 void CGridDialog::ComputeLocator() {

@@ -13,6 +13,9 @@ public:
 
     // The locator shown beside the button; empty until the button was pressed.
     QString Locator() const;
+    // Starts at a position in decimal degrees (latitude north positive, longitude west positive,
+    // as the setup sheet keeps the own position), to the nearest minute, with its locator shown.
+    void ShowPosition(double latitude, double longitude);
 
 private:
     void ComputeLocator();

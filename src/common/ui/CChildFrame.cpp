@@ -1,10 +1,41 @@
 #include "common/ui/CChildFrame.h"
 
 #include <QMdiArea>
+#include <QScrollArea>
+#include <QStyle>
 
-CChildFrame::CChildFrame(int kind, QObject* document, QWidget* view) : m_kind(kind), m_document(document) {
+namespace {
+
+// Asks for the view's own size, where a plain scroll area would cap it.
+class ViewScroller : public QScrollArea {
+public:
+    explicit ViewScroller(QWidget* view) {
+        setObjectName(QStringLiteral("ViewScroller"));
+        setFrameShape(QFrame::NoFrame);
+        setFocusPolicy(Qt::NoFocus);
+        setWidgetResizable(true);
+        setWidget(view);
+    }
+    QSize sizeHint() const override {
+        return widget() ? widget()->sizeHint().expandedTo(widget()->minimumSizeHint())
+                        : QScrollArea::sizeHint();
+    }
+};
+
+} // namespace
+
+CChildFrame::CChildFrame(int kind, QObject* document, QWidget* view)
+    : m_kind(kind), m_document(document), m_view(view) {
     setAttribute(Qt::WA_DeleteOnClose);
-    setWidget(view);
+    setWidget(new ViewScroller(view));
+}
+
+QSize CChildFrame::Decoration() const {
+    // Known once the frame has been laid out; before that, the style's title bar and borders.
+    if (widget() && isVisible() && !isMinimized())
+        return size() - widget()->size();
+    const int border = style()->pixelMetric(QStyle::PM_MdiSubWindowFrameWidth, nullptr, this);
+    return {2 * border, style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, this) + 2 * border};
 }
 
 void CChildFrame::RememberNormalGeometry() {

@@ -6,6 +6,8 @@
 
 // The frame of one child window: a view of one document, of one window kind. It remembers its
 // normal rectangle so that its placement can be stored while it is minimised or maximised.
+// The view sits in a scroll area: a frame made smaller than its view (tiled among many) scrolls
+// the view instead of reaching out of the work area.
 class CChildFrame : public QMdiSubWindow {
     Q_OBJECT
 public:
@@ -13,7 +15,9 @@ public:
 
     int Kind() const { return m_kind; }
     QObject* Document() const { return m_document; }
-    QWidget* View() const { return widget(); }
+    QWidget* View() const { return m_view; }
+    // The room the frame needs around its view: title bar and borders.
+    QSize Decoration() const;
 
     WindowPlacement Placement() const;
     void ApplyPlacement(const WindowPlacement& placement);
@@ -28,5 +32,6 @@ private:
     void RememberNormalGeometry();
     int m_kind;
     QPointer<QObject> m_document;
+    QPointer<QWidget> m_view;
     QRect m_normal;
 };

@@ -1,5 +1,9 @@
 #include "common/ui/WindowKindRegistry.h"
 
+#include "common/ui/AltLetters.h"
+
+#include <algorithm>
+
 bool LogbookActive(MainFrameHost& host) {
     return host.ActiveLogbook() != nullptr;
 }
@@ -40,4 +44,22 @@ void WindowKindRegistry::AddMenu(FrameMenu menu) {
 
 void WindowKindRegistry::AddCommand(FrameCommand command) {
     m_commands.push_back(std::move(command));
+}
+
+QString WindowKindRegistry::AltLettersInUse() const {
+    QString letters;
+    auto add = [&letters](QChar letter) {
+        if (!letter.isNull() && !letters.contains(letter))
+            letters.append(letter);
+    };
+    for (const auto& [kind, tmpl] : m_kinds) {
+        if (!tmpl.IsAvailable())
+            continue;
+        for (QChar letter : tmpl.altLetters)
+            add(letter.toUpper());
+    }
+    for (const FrameCommand& command : m_commands)
+        add(AltKeyLetter(command.key));
+    std::sort(letters.begin(), letters.end());
+    return letters;
 }

@@ -58,9 +58,16 @@ struct CDocTemplate {
     // Runs once the frame around a new view is shown: the view's first update. Connect the
     // view's signals to the frame here.
     std::function<void(QWidget* view, MainFrameHost& host)> initialUpdate;
+    // Runs for every open view of the kind after the setup sheet's settings were applied and
+    // stored; empty for kinds that read nothing of them while open.
+    std::function<void(QWidget* view, MainFrameHost& host)> settingsApplied;
     // The bar buttons (and File, Print) that views of the kind answer.
     std::array<ViewCommand, MainFrameHost::kViewButtonCount> buttons{};
     std::vector<ViewMenu> viewMenus;
+    // Every Alt letter the kind's windows use, in any state (labels with a field, buttons, group
+    // boxes, Alt+letter keys of their commands). The menu bar keeps clear of them; a test holds
+    // this list to the windows themselves.
+    QString altLetters;
 
     // A kind whose window is not built yet has no view maker: the frame offers nothing for it.
     bool IsAvailable() const { return static_cast<bool>(createView); }
@@ -108,6 +115,9 @@ public:
     WindowKind Info(int kind) const;
     // Every kind with a view maker, in number order.
     QList<int> Kinds() const;
+    // The Alt letters of every kind with a view maker and of the commands' Alt+letter keys, in
+    // capitals: the letters the menu bar must not take.
+    QString AltLettersInUse() const;
 
     void AddMenu(FrameMenu menu);
     void AddCommand(FrameCommand command);

@@ -60,10 +60,15 @@ void ExportAdifCommand(QWidget* parent, CDreloDoc& doc, AdifSelection selection,
     }
     if (result.emptyLogbook)
         return;
+    const QString missing =
+        result.withoutFrequency > 0 ? AdifWithoutFrequencyText(result.withoutFrequency) : QString();
     if (selection == AdifSelection::All) {
-        ShowMessage(parent, QLatin1String(kAdifExportReady));
+        ShowMessage(parent, missing.isEmpty() ? QLatin1String(kAdifExportReady)
+                                              : QLatin1String(kAdifExportReady) + u'\n' + missing);
         return;
     }
+    if (!missing.isEmpty())
+        ShowMessage(parent, missing);
     CQslLabelsDialog labels(parent);
     if (labels.exec() == QDialog::Accepted && labels.SetQslSent()) {
         QString readError;

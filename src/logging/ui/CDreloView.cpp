@@ -1,6 +1,8 @@
 #include "logging/ui/CDreloView.h"
 
 #include "callbook/ui/CCallbookLookupDialog.h"
+#include "callsign/DxccEntity.h"
+#include "callsign/InformationLines.h"
 #include "callsign/Modes.h"
 #include "callsign/QslStates.h"
 #include "callsign/ui/ReceivedReportPrefill.h"
@@ -27,6 +29,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QSignalBlocker>
+#include <QStyle>
 #include <QTableView>
 #include <QTimeEdit>
 #include <QTimer>
@@ -48,6 +51,18 @@ bool FieldLeft(QEvent* event) {
         return false;
     const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
     return reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason;
+}
+
+// The longest country or distance line any entity gives (the fields are padded, so the lines of
+// all entities are nearly as long).
+int LongestInformationLine() {
+    static const int longest = [] {
+        qsizetype most = DistanceLine(179.0, 359.0).size();
+        for (int row = 1; row < kEntityCount; ++row)
+            most = std::max(most, CountryLine(row).size());
+        return int(most);
+    }();
+    return longest;
 }
 
 class WaitCursor {
@@ -102,11 +117,21 @@ void CDreloView::BuildFields() {
     m_list->horizontalHeader()->setSectionsMovable(true);
     m_list->horizontalHeader()->setHighlightSections(false);
     m_list->horizontalHeader()->setMinimumSectionSize(12);
-    // The column widths keep their proportions and grow with the font until a date fits.
-    const double scale =
-        std::max(1.0, (m_list->fontMetrics().horizontalAdvance(QStringLiteral("00-00-0000")) + 10) / 63.0);
+    // Each column as wide as its title and its longest usual text, so all nine stay in view.
+    const char* samples[kQsoListColumnCount] = {"00-00-0000", "00:00",  "PA0XYZ/P", "599", "599",
+                                                "144.300.0",  "PACTOR", "W",        "W"};
+    const QFontMetrics cells = m_list->fontMetrics();
+    const QFontMetrics titles = m_list->horizontalHeader()->fontMetrics();
+    for (int c = 0; c < kQsoListColumnCount; ++c) {
+        const QString title = m_model.List().headerData(c, Qt::Horizontal).toString();
+        m_list->setColumnWidth(c, std::max(cells.horizontalAdvance(QLatin1String(samples[c])) + 10,
+                                           titles.horizontalAdvance(title) + 12));
+    }
+    int columns = 0;
     for (int c = 0; c < kQsoListColumnCount; ++c)
-        m_list->setColumnWidth(c, int(kQsoListColumnWidths[c] * scale + 0.5));
+        columns += m_list->columnWidth(c);
+    m_list->setMinimumWidth(columns + m_list->style()->pixelMetric(QStyle::PM_ScrollBarExtent) +
+                            2 * m_list->frameWidth());
     m_list->viewport()->installEventFilter(this);
 
     m_count = new QLabel(this);
@@ -143,50 +168,39 @@ void CDreloView::BuildLayout() {
         return l;
     };
 
-    // Date to report on the first line, frequency to locator on the second, captions above; each
-    // field as wide as its longest text.
+    // The QSO's own fields on one line, captions above, each field as wide as its longest text.
     const QFontMetrics metrics = fontMetrics();
     auto width = [&](int characters) {
         return metrics.horizontalAdvance(QString(characters, QLatin1Char('0'))) + 14;
     };
-    auto line = [&](std::initializer_list<std::tuple<const char*, QWidget*, int>> cells) {
-        auto* row = new QHBoxLayout;
-        row->setSpacing(6);
-        for (const auto& [caption, field, characters] : cells) {
-            auto* cell = new QVBoxLayout;
-            cell->setSpacing(1);
-            cell->addWidget(label(QString::fromLatin1(caption), field));
-            if (characters > 0)
-                field->setFixedWidth(width(characters));
-            cell->addWidget(field);
-            row->addLayout(cell);
-        }
-        row->addStretch();
-        return row;
-    };
-    auto* top = new QVBoxLayout;
-    top->setSpacing(3);
-    top->addLayout(line({{"&Date", m_f.date, 0},
-                         {"&Time", m_f.time, 0},
-                         {"&Call", m_f.call, 12},
-                         {"&Sent", m_f.sent, 3},
-                         {"&Rcvd", m_f.rcvd, 3}}));
-    top->addLayout(line({{"Freq&uency", m_f.freq, 9},
-                         {"&Band", m_f.band, 3},
-                         {"&Mode", m_f.mode, 0},
-                         {"&Power", m_f.power, 4},
-                         {"CQ &zone", m_f.cqZone, 2},
-                         {"&Grid", m_f.grid, 6}}));
+    auto* top = new QHBoxLayout;
+    top->setSpacing(6);
+    const std::tuple<const char*, QWidget*, int> cells[] = {
+        {"&Date", m_f.date, 0},      {"&Time", m_f.time, 0}, {"&Call", m_f.call, 11},
+        {"&Sent", m_f.sent, 3},      {"&Rcvd", m_f.rcvd, 3}, {"Freq&uency", m_f.freq, 8},
+        {"&Band", m_f.band, 3},      {"&Mode", m_f.mode, 0}, {"&Power", m_f.power, 4},
+        {"CQ &zone", m_f.cqZone, 2}, {"&Grid", m_f.grid, 6}};
+    for (const auto& [caption, field, characters] : cells) {
+        auto* cell = new QVBoxLayout;
+        cell->setSpacing(1);
+        cell->addWidget(label(QString::fromLatin1(caption), field));
+        if (characters > 0)
+            field->setFixedWidth(width(characters));
+        cell->addWidget(field);
+        top->addLayout(cell);
+    }
+    top->addStretch();
 
-    // The station's details, captions to the left.
+    // The station's details, captions to the left; the fields take the width left by the list.
     auto* details = new QGridLayout;
     details->setVerticalSpacing(3);
+    details->setHorizontalSpacing(6);
     details->addWidget(label(QStringLiteral("Sent <Qsl> Rcvd"), m_f.qslSent), 0, 0);
     auto* qsl = new QHBoxLayout;
     qsl->addWidget(m_f.qslSent);
     qsl->addWidget(m_f.qslRcvd);
     qsl->addStretch();
-    details->addLayout(qsl, 0, 1, 1, 3);
+    details->addLayout(qsl, 0, 1);
     const struct {
         const char* caption;
         QWidget* field;
@@ -195,41 +209,52 @@ void CDreloView::BuildLayout() {
     int row = 1;
     for (const auto& r : rows) {
         details->addWidget(label(QString::fromLatin1(r.caption), r.field), row, 0);
-        details->addWidget(r.field, row, 1, 1, 3);
+        details->addWidget(r.field, row, 1);
+        // At least a third of their 30 characters in view, at most all of them.
+        if (r.field != m_f.country)
+            r.field->setMinimumWidth(width(10));
+        r.field->setMaximumWidth(width(30));
         ++row;
     }
+    // The country list shows most names whole; its drop-down shows them all.
+    m_f.country->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    m_f.country->setMinimumContentsLength(14);
+    m_f.qslMgr->setMinimumWidth(width(7));
+    m_f.qslMgr->setMaximumWidth(width(12));
+    m_f.iota->setFixedWidth(width(6));
+    auto* manager = new QHBoxLayout;
+    manager->setSpacing(6);
+    manager->addWidget(m_f.qslMgr, 1);
+    manager->addWidget(label(QStringLiteral("Iota"), m_f.iota));
+    manager->addWidget(m_f.iota);
     details->addWidget(label(QStringLiteral("Qsl mgr"), m_f.qslMgr), row, 0);
-    details->addWidget(m_f.qslMgr, row, 1);
-    details->addWidget(label(QStringLiteral("Iota"), m_f.iota), row, 2, Qt::AlignRight);
-    details->addWidget(m_f.iota, row, 3);
+    details->addLayout(manager, row, 1);
     details->setColumnStretch(1, 1);
+    details->setRowStretch(row + 1, 1);
 
-    auto* left = new QVBoxLayout;
-    left->addLayout(top);
-    left->addSpacing(6);
-    left->addLayout(details);
-    left->addStretch();
-
-    // The QSO list with its switches and count.
+    // The QSO list with its switches and count; it keeps every column in view.
     auto* switches = new QHBoxLayout;
     switches->addWidget(m_byCountry);
     switches->addWidget(m_listBefore);
     switches->addStretch();
     auto* listLayout = new QVBoxLayout(m_listGroup);
-    listLayout->setContentsMargins(4, 4, 4, 4);
+    listLayout->setContentsMargins(2, 2, 2, 2);
     listLayout->addWidget(m_list);
     auto* count = new QHBoxLayout;
     count->addWidget(new QLabel(QStringLiteral("Total qso's found:"), this));
     count->addWidget(m_count);
     count->addStretch();
     auto* right = new QVBoxLayout;
+    right->setSpacing(2);
     right->addLayout(switches);
     right->addWidget(m_listGroup, 1);
     right->addLayout(count);
 
-    auto* upper = new QHBoxLayout;
-    upper->addLayout(left, 0);
-    upper->addLayout(right, 1);
+    auto* middle = new QHBoxLayout;
+    middle->setSpacing(8);
+    // Room beyond the default size goes to the list; the details have their texts' width.
+    middle->addLayout(details, 0);
+    middle->addLayout(right, 1);
 
     // Worked and confirmed marks per band, one line per mode, under the band titles.
     auto* worked = new QGroupBox(QStringLiteral("Worked / Confirmed"), this);
@@ -248,18 +273,27 @@ void CDreloView::BuildLayout() {
     }
     workedGrid->setColumnStretch(2, 1);
 
+    // The country and distance lines take their longest texts' width, so a full line never
+    // pushes the box aside.
+    const QFontMetrics fixed(m_countryLine->font());
+    const int lineWidth = fixed.horizontalAdvance(QString(LongestInformationLine(), QLatin1Char('0')));
+    m_countryLine->setMinimumWidth(lineWidth);
+    m_distanceLine->setMinimumWidth(lineWidth);
     auto* info = new QVBoxLayout;
     info->setSpacing(1);
     info->addWidget(m_countryLine);
     info->addWidget(m_distanceLine);
     info->addStretch();
     auto* lower = new QHBoxLayout;
+    lower->setSpacing(8);
     lower->addLayout(info, 1);
-    lower->addWidget(worked);
+    lower->addWidget(worked, 0, Qt::AlignRight | Qt::AlignBottom);
 
     auto* main = new QVBoxLayout(this);
-    main->setContentsMargins(8, 6, 8, 6);
-    main->addLayout(upper, 1);
+    main->setContentsMargins(6, 4, 6, 4);
+    main->setSpacing(4);
+    main->addLayout(top);
+    main->addLayout(middle, 1);
     main->addLayout(lower);
 
     // The tab order follows the visual order: left column top to bottom, then the list.
@@ -647,6 +681,11 @@ void CDreloView::OnDeleteQso() {
 void CDreloView::OnSetQslRcvd() {
     TriggerCommand("QslRcvdAction");
 }
+void CDreloView::StationSettingsChanged() {
+    m_model.StationSettingsChanged();
+    Show();
+}
+
 void CDreloView::OnClearForm() {
     TriggerCommand("ClearFormAction");
 }

@@ -57,6 +57,8 @@ public:
     // the date and time become now, the callsign is taken as typed and its field's work runs;
     // with addNow the QSO is added as by F10.
     void TakeExternalQso(bool addNow);
+    // The setup sheet stored new station settings: the form uses them from now on.
+    void StationSettingsChanged();
 
     // The buttons of the main frame's "Logbook" bar land here (bound in LoggingWindows.cpp) and
     // run the form's commands.

@@ -79,6 +79,10 @@ void RegisterEntryForm(WindowKindRegistry& registry) {
             host.OpenNewView(kKindEnvelope);
         });
     };
+    entry.settingsApplied = [](QWidget* view, MainFrameHost&) {
+        if (auto* form = qobject_cast<CDreloView*>(view))
+            form->StationSettingsChanged();
+    };
     entry.buttons[MainFrameHost::kLookupQso] = BindView(&CDreloView::OnLookupQso);
     entry.buttons[MainFrameHost::kChangeQso] = BindView(&CDreloView::OnChangeQso);
     entry.buttons[MainFrameHost::kDeleteQso] = BindView(&CDreloView::OnDeleteQso);
@@ -87,6 +91,8 @@ void RegisterEntryForm(WindowKindRegistry& registry) {
     entry.buttons[MainFrameHost::kSetRst] = BindView(&CDreloView::OnSetRst);
     entry.buttons[MainFrameHost::kAddQso] = BindView(&CDreloView::OnAddQso);
     entry.buttons[MainFrameHost::kActualTime] = BindView(&CDreloView::OnActualTime, &CDreloView::ActualTime);
+    // The form's labels, the group "List calls work&ed before" and Alt+L (Set Qsl Sent to L).
+    entry.altLetters = QStringLiteral("ABCDEGKLMNPRSTUZ");
     entry.viewMenus.push_back(MenuOf<CDreloView>("menuQso"));
 }
 

@@ -1,5 +1,6 @@
 #include "settings/ui/CSetupPage1.h"
 
+#include "callsign/Locator.h"
 #include "settings/ui/RangeSpinBox.h"
 
 #include <QButtonGroup>
@@ -8,14 +9,42 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QValidator>
 
 namespace {
+
 // A coordinate must be a number within +-limit.
 bool CoordinateOk(const QString& text, double limit) {
     bool ok = false;
     const double value = text.trimmed().toDouble(&ok);
     return ok && value >= -limit && value <= limit;
 }
+
+// Capitals as they are typed, as callsigns and locators are written everywhere.
+class CapitalsOnly : public QValidator {
+public:
+    using QValidator::QValidator;
+    State validate(QString& input, int&) const override {
+        input = input.toUpper();
+        return Acceptable;
+    }
+};
+
+QString Degrees(double value) {
+    QString text = QString::number(value, 'f', 4);
+    while (text.endsWith(u'0'))
+        text.chop(1);
+    if (text.endsWith(u'.'))
+        text.chop(1);
+    return text == QLatin1String("-0") ? QStringLiteral("0") : text;
+}
+
+QLabel* Hint(const QString& text, QWidget* parent) {
+    auto* hint = new QLabel(text, parent);
+    hint->setObjectName(QStringLiteral("PositionHint"));
+    return hint;
+}
+
 } // namespace
 
 CSetupPage1::CSetupPage1(QWidget* parent) : CSetupPageBase(parent) {
@@ -28,8 +57,18 @@ CSetupPage1::CSetupPage1(QWidget* parent) : CSetupPageBase(parent) {
     m_linesPerPage = Number(fields, QStringLiteral("LinesPerPage"));
     m_askYesNo = Check(QStringLiteral("AskYesNo"), QStringLiteral("Confirm add qso's"));
     m_callbookDrive = Text(fields, QStringLiteral("CallbookDrive"));
+    m_callname->setValidator(new CapitalsOnly(m_callname));
     m_latitude = Text(fields, QStringLiteral("Latitude"));
     m_longitude = Text(fields, QStringLiteral("Longitude"));
+    // Not a setting of its own: it shows the two numbers as a locator and sets them from one.
+    m_locator = new QLineEdit(this);
+    m_locator->setObjectName(QStringLiteral("OwnLocator"));
+    m_locator->setMaxLength(6);
+    m_locator->setValidator(new CapitalsOnly(m_locator));
+    m_locator->setPlaceholderText(QStringLiteral("JO22MM"));
+    connect(m_locator, &QLineEdit::textEdited, this, &CSetupPage1::LocatorEdited);
+    connect(m_latitude, &QLineEdit::textEdited, this, &CSetupPage1::ShowLocator);
+    connect(m_longitude, &QLineEdit::textEdited, this, &CSetupPage1::ShowLocator);
 
     auto* own = new QGroupBox(QStringLiteral("Station"), this);
     auto* ownForm = new QFormLayout(own);
@@ -40,13 +79,22 @@ CSetupPage1::CSetupPage1(QWidget* parent) : CSetupPageBase(parent) {
     ownForm->addRow(QString(), m_askYesNo);
 
     auto* position = new QGroupBox(QStringLiteral("Own position (degrees)"), this);
-    auto* positionForm = new QFormLayout(position);
-    positionForm->addRow(QStringLiteral("Latitude"), m_latitude);
-    positionForm->addRow(QStringLiteral("Longitude"), m_longitude);
-    auto* hint = new QLabel(QStringLiteral("North and west are positive;\nsouth and east get a minus sign."),
-                            position);
-    hint->setEnabled(false);
-    positionForm->addRow(hint);
+    auto* positionGrid = new QGridLayout(position);
+    const struct {
+        const char* caption;
+        QLineEdit* field;
+        const char* hint;
+    } rows[] = {{"Latitude", m_latitude, "north positive, south negative"},
+                {"Longitude", m_longitude, "west positive, east negative (5\u00b0 E is -5)"},
+                {"Own locator", m_locator, "sets the two numbers, or follows them"}};
+    int row = 0;
+    for (const auto& r : rows) {
+        positionGrid->addWidget(new QLabel(QString::fromUtf8(r.caption), position), row, 0);
+        positionGrid->addWidget(r.field, row, 1);
+        positionGrid->addWidget(Hint(QString::fromUtf8(r.hint), position), row, 2);
+        ++row;
+    }
+    positionGrid->setColumnStretch(1, 1);
 
     auto* labels = new QGroupBox(QStringLiteral("Labels"), this);
     m_labels = Radios(labels, QStringLiteral("Labels"),
@@ -66,6 +114,30 @@ CSetupPage1::CSetupPage1(QWidget* parent) : CSetupPageBase(parent) {
     grid->setRowStretch(2, 1);
 }
 
+void CSetupPage1::Read(const DreloSettings& settings) {
+    CSetupPageBase::Read(settings);
+    ShowLocator();
+}
+
+void CSetupPage1::ShowLocator() {
+    const bool known = CoordinateOk(m_latitude->text(), SetupMain::kLatitudeLimit) &&
+                       CoordinateOk(m_longitude->text(), SetupMain::kLongitudeLimit);
+    const double latitude = m_latitude->text().trimmed().toDouble();
+    const double longitude = m_longitude->text().trimmed().toDouble();
+    // 0/0 is the position of a new setup, not a station's: no locator is shown for it.
+    const bool unset = latitude == 0.0 && longitude == 0.0;
+    m_locator->setText(known && !unset ? LocatorOfPosition(latitude, longitude) : QString());
+}
+
+void CSetupPage1::LocatorEdited(const QString& locator) {
+    // A whole locator puts its centre into the two numbers; half a locator waits for the rest.
+    if (!IsValidLocator(locator))
+        return;
+    m_latitude->setText(Degrees(LocatorLatitude(locator)));
+    m_longitude->setText(Degrees(LocatorLongitude(locator)));
+    Q_EMIT Changed();
+}
+
 void CSetupPage1::Write(DreloSettings& settings) const {
     CSetupPageBase::Write(settings);
     settings.main.ConvertCoordinates();
@@ -81,6 +153,10 @@ QWidget* CSetupPage1::Invalid(QString* message) const {
     if (!CoordinateOk(m_longitude->text(), SetupMain::kLongitudeLimit)) {
         *message = QStringLiteral("Please enter a number between -180 and 180.");
         return m_longitude;
+    }
+    if (!m_locator->text().isEmpty() && !IsValidLocator(m_locator->text())) {
+        *message = QStringLiteral("Please enter a locator of 4 or 6 characters, such as JO22 or JO22MM.");
+        return m_locator;
     }
     return nullptr;
 }

@@ -10,6 +10,7 @@
 #include <QEventLoop>
 #include <QFile>
 #include <QFileInfo>
+#include <QGuiApplication>
 #include <QMessageBox>
 #include <QProcess>
 #include <QSettings>
@@ -52,6 +53,11 @@ TEST_F(DreloAppTest, StartOpensTheLastLogbookOrTheOneOnTheCommandLine) {
     EXPECT_TRUE(plain.Frame()->acceptDrops());
     EXPECT_EQ(QCoreApplication::organizationName(), QStringLiteral("Drelo Logbook for the Radio amateur"));
     EXPECT_EQ(QCoreApplication::applicationName(), QStringLiteral("Drelo"));
+    // No display name of its own: the desktop would add it to the main title, which names the
+    // program already. Unset, it follows the application name.
+    QCoreApplication::setApplicationName(QStringLiteral("Other"));
+    EXPECT_EQ(QGuiApplication::applicationDisplayName(), QStringLiteral("Other"));
+    QCoreApplication::setApplicationName(QStringLiteral("Drelo"));
 
     TestApp named({QStringLiteral("backup"), QStringLiteral("now")});
     ASSERT_TRUE(named.InitInstance());

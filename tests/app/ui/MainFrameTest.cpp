@@ -35,9 +35,10 @@ QStringList ActionTexts(const QToolBar* bar) {
     return texts;
 }
 
-QMenu* TopMenu(CMainFrame& frame, const QString& title) {
+// A menu of the bar by its object name (its title's letter depends on the windows).
+QMenu* TopMenu(CMainFrame& frame, const QString& objectName) {
     for (QAction* a : frame.menuBar()->actions()) {
-        if (a->text() == title)
+        if (a->menu() && a->menu()->objectName() == objectName)
             return a->menu();
     }
     return nullptr;
@@ -114,14 +115,14 @@ TEST_F(MainFrameTest, BarsMenusAndStatusBarAsTheProgramShowsThem) {
     EXPECT_EQ(frame.statusBar()->findChildren<QLabel*>().size(), 4);
 
     // No window that is not built has a command; the PSK31 window is built.
-    EXPECT_EQ(MenuTexts(TopMenu(frame, QStringLiteral("&Utility"))),
+    EXPECT_EQ(MenuTexts(TopMenu(frame, QStringLiteral("menuUtility"))),
               (QStringList{"&Qslmanager db", "&Transceiver", "Get trx freq", "Psk31 &Mode", "&Backup",
                            "&Manage Dxcc pfx", "&Grid Locator", "Make a new index", "Rebuild dxcc stat",
                            "Check logbook"}));
-    EXPECT_EQ(MenuTexts(TopMenu(frame, QStringLiteral("&File"))),
+    EXPECT_EQ(MenuTexts(TopMenu(frame, QStringLiteral("menuFile"))),
               (QStringList{"&New", "&Open...", "&Setup", "&Print...", "Print Pre&view", "Print Set&up...",
                            "E&xit"}));
-    QMenu* window = TopMenu(frame, QStringLiteral("&Window"));
+    QMenu* window = TopMenu(frame, QStringLiteral("menuWindow"));
     Q_EMIT window->aboutToShow();
     EXPECT_EQ(MenuTexts(window), (QStringList{"&New Window", "&Cascade", "&Tile", "&Arrange Icons",
                                               "Save Window Positions", "Load Window Positions"}));
@@ -197,7 +198,7 @@ TEST_F(MainFrameTest, ToolWindowCommandsFollowTheSettings) {
         settings.setValue("Settings/CommPort1", 0);
     }
     CMainFrame frame(TestTemplates());
-    QMenu* utility = TopMenu(frame, QStringLiteral("&Utility"));
+    QMenu* utility = TopMenu(frame, QStringLiteral("menuUtility"));
     EXPECT_EQ(MenuTexts(utility),
               (QStringList{"&Qslmanager db", "&Packet Tnc", "&Dx Cluster", "&Transceiver", "Get trx freq",
                            "Psk31 &Mode", "&Internet", "&Backup", "&Manage Dxcc pfx", "&Grid Locator",
@@ -290,8 +291,10 @@ TEST_F(MainFrameTest, EditCommandsGoToTheFocusedFieldAndNewWindowCopiesTheActive
     QAction* cut = frame.findChild<QAction*>(QStringLiteral("actionCut"));
     QAction* paste = frame.findChild<QAction*>(QStringLiteral("actionPaste"));
     ASSERT_TRUE(cut && paste);
-    EXPECT_TRUE(cut->isEnabled());
+    EXPECT_FALSE(cut->isEnabled()); // nothing selected
+    EXPECT_TRUE(paste->isEnabled());
     field->selectAll();
+    EXPECT_TRUE(cut->isEnabled());
     cut->trigger();
     EXPECT_TRUE(field->text().isEmpty());
     paste->trigger();
@@ -300,7 +303,7 @@ TEST_F(MainFrameTest, EditCommandsGoToTheFocusedFieldAndNewWindowCopiesTheActive
     frame.setFocus();
     EXPECT_FALSE(cut->isEnabled());
 
-    QMenu* window = TopMenu(frame, QStringLiteral("&Window"));
+    QMenu* window = TopMenu(frame, QStringLiteral("menuWindow"));
     Q_EMIT window->aboutToShow();
     frame.findChild<QAction*>(QStringLiteral("actionNewWindow"))->trigger();
     EXPECT_EQ(frame.FramesOf(entry->Document()).size(), 2);

@@ -1,14 +1,17 @@
 #include "GuiTestSupport.h"
 #include "support/PseudoTerminal.h"
 
+#include "callsign/Locator.h"
 #include "settings/ui/CEtchedLabel.h"
 #include "settings/ui/CSetupPage.h"
 #include "settings/ui/RangeSpinBox.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFile>
 #include <QFileDialog>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
@@ -307,3 +310,99 @@ TEST_F(SetupSheetTest, LabelDesignFileIsChosenWithItsDialog) {
 }
 
 } // namespace
+
+TEST_F(SetupSheetTest, OwnLocatorSetsThePositionAndFollowsIt) {
+    {
+        QSettings settings;
+        settings.setValue("Settings/Latitude", "52.5");
+        settings.setValue("Settings/Longitude", "-5");
+    }
+    CMainFrame frame;
+    CSetupPage sheet(frame.Settings(), &frame);
+    sheet.show();
+    QApplication::setActiveWindow(&sheet);
+    QLineEdit* latitude = Control<QLineEdit>(&sheet, "Latitude");
+    QLineEdit* longitude = Control<QLineEdit>(&sheet, "Longitude");
+    QLineEdit* locator = Control<QLineEdit>(&sheet, "OwnLocator");
+    ASSERT_TRUE(latitude && longitude && locator);
+    EXPECT_EQ(locator->text(), QStringLiteral("JO22MM")) << "5 degrees east is -5";
+    // The sign rule stands in words beside the fields.
+    QStringList hints;
+    for (QLabel* hint : sheet.findChildren<QLabel*>(QStringLiteral("PositionHint")))
+        hints << hint->text();
+    EXPECT_TRUE(hints.join(u' ').contains(QStringLiteral("west positive, east negative")))
+        << hints.join(u'|');
+    EXPECT_TRUE(hints.join(u' ').contains(QStringLiteral("north positive, south negative")));
+
+    // Typed numbers move the locator with them.
+    const struct {
+        QLineEdit* field;
+        const char* typed;
+        const char* locator;
+    } numbers[] = {
+        {longitude, "74", "FO32AM"},  // 74 west
+        {latitude, "40.7", "FN30AQ"}, // on the line of 74 west: the square east of it
+        {latitude, "95", ""},         // off the globe: no locator
+        {latitude, "-33.9", "FF36AC"},
+    };
+    for (const auto& n : numbers) {
+        SCOPED_TRACE(n.typed);
+        n.field->selectAll();
+        QTest::keyClicks(n.field, QLatin1String(n.typed));
+        EXPECT_EQ(locator->text(), QLatin1String(n.locator));
+    }
+
+    // A typed locator, in any case, fills both numbers with its centre.
+    locator->selectAll();
+    QTest::keyClicks(locator, "jo22");
+    EXPECT_EQ(locator->text(), QStringLiteral("JO22"));
+    EXPECT_NEAR(latitude->text().toDouble(), 52.5, 1e-3);
+    EXPECT_NEAR(longitude->text().toDouble(), -5.0, 1e-3);
+    QTest::keyClicks(locator, "fn"); // JO22FN
+    EXPECT_NEAR(latitude->text().toDouble(), 52.0 + 13.5 * 2.5 / 60, 1e-3);
+    EXPECT_NEAR(longitude->text().toDouble(), -(4.0 + 5.5 * 5.0 / 60), 1e-3);
+    EXPECT_EQ(LocatorOfPosition(latitude->text().toDouble(), longitude->text().toDouble()),
+              QStringLiteral("JO22FN"));
+
+    // Half a locator is not taken.
+    locator->selectAll();
+    QTest::keyClicks(locator, "JO2");
+    QString message;
+    OnNextModal([&](QWidget* box) {
+        message = BoxText(box);
+        ClickBox(box, QMessageBox::Ok);
+    });
+    EXPECT_FALSE(sheet.Apply());
+    EXPECT_EQ(message,
+              QStringLiteral("Please enter a locator of 4 or 6 characters, such as JO22 or JO22MM."));
+    EXPECT_EQ(sheet.focusWidget(), locator) << "the sheet shows what to mend";
+
+    locator->end(false); // the sheet selected the field's text
+    QTest::keyClicks(locator, "2");
+    ASSERT_EQ(locator->text(), QStringLiteral("JO22"));
+    ASSERT_TRUE(sheet.Apply());
+    EXPECT_NEAR(frame.Settings().main.latitudeValue, 52.5, 1e-3);
+    EXPECT_NEAR(frame.Settings().main.longitudeValue, -5.0, 1e-3);
+}
+
+TEST_F(SetupSheetTest, OwnCallInCapitalsAndNoForeignCallbookPath) {
+    CMainFrame frame;
+    EXPECT_EQ(frame.Settings().main.callbookDrive, QString()) << "no drive letters on this system";
+    CSetupPage sheet(frame.Settings(), &frame);
+    sheet.show();
+    EXPECT_EQ(Control<QLineEdit>(&sheet, "CallbookDrive")->text(), QString());
+    EXPECT_EQ(Control<QLineEdit>(&sheet, "OwnLocator")->text(), QString()) << "0/0 is no station's place";
+    QLineEdit* call = Control<QLineEdit>(&sheet, "Callname");
+    call->setFocus();
+    QTest::keyClicks(call, "pa3abc/p");
+    EXPECT_EQ(call->text(), QStringLiteral("PA3ABC/P"));
+    ASSERT_TRUE(sheet.Apply());
+    EXPECT_EQ(frame.Settings().main.callname, QStringLiteral("PA3ABC/P"));
+
+    // A call stored in small letters by an older version is read in capitals.
+    QSettings().setValue("Settings/Callname", "on4xyz");
+    DreloSettings reloaded;
+    QSettings settings;
+    reloaded.Load(settings);
+    EXPECT_EQ(reloaded.main.callname, QStringLiteral("ON4XYZ"));
+}

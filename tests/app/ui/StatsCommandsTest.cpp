@@ -43,8 +43,9 @@ protected:
     template <class View> QList<View*> Views() {
         QList<View*> views;
         for (QMdiSubWindow* window : frame->MdiArea()->subWindowList())
-            if (auto* view = qobject_cast<View*>(window->widget()))
-                views << view;
+            if (auto* child = qobject_cast<CChildFrame*>(window))
+                if (auto* view = qobject_cast<View*>(child->View()))
+                    views << view;
         return views;
     }
     QString path;
@@ -61,6 +62,9 @@ TEST_F(StatsCommandsTest, ReportsShareOneWindowPerLogbook) {
     ASSERT_NE(reports, nullptr);
     EXPECT_TRUE(reports->menuAction()->isVisible());
 
+    // Alt+Z belongs to the entry form's CQ zone field while the form is active, and opens the
+    // zone overview from the other windows.
+    EXPECT_TRUE(Action("actionZones")->shortcut().isEmpty());
     Action("actionReport_never-worked_CW")->trigger();
     ASSERT_EQ(Views<CReportView>().size(), 1);
     CReportView* view = Views<CReportView>().first();
@@ -70,6 +74,7 @@ TEST_F(StatsCommandsTest, ReportsShareOneWindowPerLogbook) {
     EXPECT_TRUE(frame->findChild<QMenu*>("menuReport")->menuAction()->isVisible());
     EXPECT_TRUE(frame->LogbookBarAction(CMainFrame::kPageForward)->isEnabled());
     EXPECT_TRUE(Action("actionPrintPreview")->isEnabled());
+    EXPECT_EQ(Action("actionZones")->shortcut(), QKeySequence(Qt::ALT | Qt::Key_Z));
     const int pages = view->PageCount();
     ASSERT_GT(pages, 1);
     frame->LogbookBarAction(CMainFrame::kPageForward)->trigger();

@@ -1,3 +1,4 @@
+#include "callsign/Locator.h"
 #include "callsign/ui/CGridDialog.h"
 #include "support/QtPrinters.h"
 
@@ -6,6 +7,7 @@
 #include <QPushButton>
 #include <QSpinBox>
 #include <QTest>
+#include <cmath>
 #include <gtest/gtest.h>
 
 namespace {
@@ -92,4 +94,36 @@ TEST(GridDialog, OutOfRangeTypingIsRefused) {
     EXPECT_EQ(lonMin->value(), 3);
     QTest::mouseClick(button, Qt::LeftButton);
     EXPECT_EQ(dialog.Locator(), QStringLiteral("JJ09aa"));
+}
+
+TEST(GridDialog, OpensAtAPositionInDecimalDegrees) {
+    const struct {
+        double latitude, longitude; // north and west positive
+        const char* shown;          // hemisphere, degrees, minutes of both
+    } cases[] = {
+        {52.5, -5.0, "N 52 30 E 5 0"},          {0.0, 0.0, "N 0 0 E 0 0"},
+        {-33.9, -18.4, "S 33 54 E 18 24"},      {40.7, 74.01, "N 40 42 W 74 1"},
+        {51.51, 0.1, "N 51 31 W 0 6"},          {-90.0, 180.0, "S 90 0 W 180 0"},
+        {std::nan(""), 12.25, "N 0 0 W 12 15"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.shown);
+        CGridDialog dialog;
+        dialog.ShowPosition(c.latitude, c.longitude);
+        QStringList shown;
+        for (const char* name : {"latitude", "longitude"}) {
+            const QString part = QString::fromLatin1(name);
+            shown << Child<QComboBox>(dialog, (part + "Hemisphere").toLatin1().constData())->currentText()
+                  << QString::number(
+                         Child<QSpinBox>(dialog, (part + "Degrees").toLatin1().constData())->value())
+                  << QString::number(
+                         Child<QSpinBox>(dialog, (part + "Minutes").toLatin1().constData())->value());
+        }
+        EXPECT_EQ(shown.join(u' '), QLatin1String(c.shown));
+        // The locator is there at once, and the setup sheet's own locator agrees with it.
+        if (!std::isnan(c.latitude) && std::abs(c.latitude) < 90) {
+            EXPECT_EQ(dialog.Locator().toUpper(), LocatorOfPosition(c.latitude, c.longitude));
+        }
+        EXPECT_EQ(dialog.Locator().size(), 6);
+    }
 }

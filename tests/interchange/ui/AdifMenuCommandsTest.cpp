@@ -83,6 +83,19 @@ TEST(AdifMenuCommands, ExportAskForTheFileAndSayReady) {
     EXPECT_TRUE(TempLogbook::Read(file).contains("<CALL:4>PA0A"));
 }
 
+TEST(AdifMenuCommands, ExportSaysHowManyWentOutWithoutTheirFrequency) {
+    TempLogbook log;
+    for (const char* freq : {"14.0x5", "14.025", "abc"}) {
+        QsoRecord q = MakeQso(QStringLiteral("PA0A"), 263, 0, QStringLiteral("20"), 0, 1, 45000.5);
+        q.Freq = QString::fromLatin1(freq);
+        ASSERT_TRUE(log.Add(q));
+    }
+    QString message;
+    ModalDriver driver({ChooseFile(log.FilePath(QStringLiteral("out.adi"))), ReadMessage(&message)});
+    ExportAdifCommand(nullptr, log.doc, AdifSelection::All);
+    EXPECT_EQ(message, QStringLiteral("Ready, Made Adif File...\n") + AdifWithoutFrequencyText(2));
+}
+
 TEST(AdifMenuCommands, CancelledExportWritesNothing) {
     TempLogbook log;
     InFolder folder(log.dir.path());

@@ -112,13 +112,16 @@ TEST_F(EntryForm, ShowsEveryFieldWithItsLimitsAndTheListColumns) {
     EXPECT_TRUE(Find<QCheckBox>("ListBeforeCheck")->isChecked());
     EXPECT_FALSE(Find<QCheckBox>("SearchByCountryCheck")->isChecked());
 
-    // 63, 45, 92, 40, 40, 70, 56, 20, 20 pixels, grown with the font until a date fits.
+    // Each column shows its title and its usual longest text whole.
     const QStringList titles = {"Date", "Time", "Call", "Sent", "Rcvd", "Frequency", "Mode", "S", "R"};
-    const double scale = List()->columnWidth(0) / 63.0;
-    EXPECT_GE(List()->columnWidth(0), List()->fontMetrics().horizontalAdvance(QStringLiteral("15-03-2023")));
+    const QStringList longest = {"15-03-2023", "23:59",  "PA0XYZ/P", "599", "599",
+                                 "144.300.0",  "PACTOR", "Y",        "N"};
     for (int c = 0; c < 9; ++c) {
         EXPECT_EQ(List()->model()->headerData(c, Qt::Horizontal).toString(), titles[c]);
-        EXPECT_NEAR(List()->columnWidth(c), kQsoListColumnWidths[c] * scale, 1.0) << c;
+        EXPECT_GT(List()->columnWidth(c), List()->fontMetrics().horizontalAdvance(longest[c])) << c;
+        EXPECT_GT(List()->columnWidth(c),
+                  List()->horizontalHeader()->fontMetrics().horizontalAdvance(titles[c]))
+            << c;
     }
     EXPECT_TRUE(List()->showGrid());
     EXPECT_TRUE(List()->horizontalHeader()->sectionsMovable());
