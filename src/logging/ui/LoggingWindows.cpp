@@ -112,6 +112,8 @@ void RegisterQsoWindows(WindowKindRegistry& registry) {
     check.buttons[MainFrameHost::kChangeQso] = BindView(&CQsoAndQsl::OnChangeQso);
     check.buttons[MainFrameHost::kSetQslRcvd] = BindView(&CQsoAndQsl::OnMarkReceived);
     check.buttons[MainFrameHost::kClearForm] = BindView(&CQsoAndQsl::OnClearForm);
+    // "Lookup qso with &callname", "List calls work&ed before" and Alt+L (Set Qsl Sent to L).
+    check.altLetters = QStringLiteral("CEL");
     check.viewMenus.push_back(MenuOf<CQsoAndQsl>("menuQslCheck"));
 
     // The contest window.
